@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include "flow/GameHost.h"
+#include "platform/core/Log.h"
+
+namespace wr {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+/// $XDG_DATA_HOME/wobbleroot, or ~/.local/share/wobbleroot.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wobbleroot";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "wobbleroot";
+    return std::filesystem::current_path() / "wobbleroot-data";
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App app{"Wobbleroot: tap the monsters, bring Junior home to Senior."};
+    app.set_version_flag("--version", std::string("wobbleroot ") + WR_VERSION);
+
+    GameOptions options;
+    std::string dataDir;
+    bool headless = false;
+    bool verbose = false;
+    app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the XDG data folder)");
+    app.add_flag("--headless", headless, "No window and no sound device; a virtual clock running as fast as it can");
+    app.add_option("--seconds", options.seconds, "Stop a headless run after this many seconds of game time")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.seed, "Seed of the game's random source");
+    app.add_option("--device", options.device, "Pretend to be a phone or a tablet")
+        ->check(CLI::IsMember({"phone", "tablet"}));
+    app.add_flag("--verbose", verbose, "Write debug lines to the log");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "wobbleroot: " << e.what() << "\nRun 'wobbleroot --help' for the options.\n";
+        return kUsageError;
+    }
+
+    InitLog(verbose);
+    options.headless = headless;
+    options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    if (!headless) {
+        spdlog::warn("no window yet in this build: running headless");
+        options.headless = true;
+    }
+    GameHost host(options);
+    return host.Run();
+}
+
+}  // namespace wr

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace wr {
+class ComponentRegistry;
+void RegisterFlowTypes(ComponentRegistry& registry);
+}  // namespace wr

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+
+namespace wr {
+
+class Store;
+
+struct GameOptions {
+    /// Where the store lives; empty keeps it in memory (tests, tools).
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir = DefaultAssetsDir();
+    bool headless = true;
+    /// Headless: stop after this many seconds of game time (0: run until the game quits).
+    double seconds = 0;
+    uint64_t seed = 1;
+    /// The scene the game opens with.
+    std::string startScene = "Game";
+    /// "" for the device's own class, "phone" or "tablet" to pretend.
+    std::string device;
+};
+
+/// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
+/// The executable, the tests and the tools all start the game through this class.
+class GameHost {
+public:
+    explicit GameHost(GameOptions options);
+    ~GameHost();
+
+    Runtime& runtime() { return *runtime_; }
+    Store& store() { return *store_; }
+    /// The virtual clock of a headless game (nullptr when windowed).
+    VirtualClock* virtualClock() { return virtualClock_.get(); }
+
+    /// Loads the start scene; false (logged) when it cannot be loaded.
+    bool Start();
+    /// Headless: moves the virtual clock one 1/60 s frame on and runs that frame.
+    void StepFrame();
+    /// Runs until the game quits or, headless, until `seconds` of game time have passed.
+    /// Returns the process exit code.
+    int Run();
+
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+
+private:
+    GameOptions options_;
+    std::unique_ptr<VirtualClock> virtualClock_;
+    std::unique_ptr<SystemClock> systemClock_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+}  // namespace wr

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundDescription.h"
+
+namespace wr {
+
+/// What happened on the way to a clip; for tests and tuning.
+struct RenderInfo {
+    std::size_t events = 0;          ///< voice soundings rendered
+    int64_t voiceFrames = 0;         ///< frames rendered by all voices together (the cost)
+    float peakBeforeLimiter = 0.0f;  ///< after gain and "peak" normalisation
+    std::size_t limitedSamples = 0;  ///< samples the soft limiter had to bend
+};
+
+/// The game's own synthesiser: turns a sound description into a stereo clip.
+///
+/// Rendering is deterministic: the same description gives the same samples, bit for bit, on the
+/// same build (noise comes from seeded generators, never from the clock). A looping description
+/// is rendered to exactly its loop length, with every tail (releases, echo, reverb) wrapped
+/// round to the start, so the clip repeats without a seam. Every clip passes a soft limiter and
+/// never exceeds 0.99.
+///
+/// Stateless; Render may be called from several threads at once.
+class Synth {
+public:
+    static constexpr int kSampleRate = 44100;
+    /// Samples below this magnitude count as silence when an effect's end is trimmed.
+    static constexpr float kSilence = 1e-4f;
+    /// The limiter leaves samples up to this magnitude alone and bends louder ones.
+    static constexpr float kLimiterKnee = 0.8f;
+    static constexpr float kLimiterCeiling = 0.99f;
+
+    explicit Synth(int sampleRate = kSampleRate) : sampleRate_(sampleRate) {}
+
+    /// Throws SoundDescriptionError for an alias (the library resolves those).
+    AudioClip Render(const SoundDescription& description, RenderInfo* info = nullptr) const;
+
+    /// Parses and renders; parse errors throw SoundDescriptionError naming `source` and the
+    /// field.
+    AudioClip Render(const nlohmann::json& json, std::string_view source,
+                     RenderInfo* info = nullptr) const;
+
+    int SampleRate() const { return sampleRate_; }
+
+private:
+    int sampleRate_;
+};
+
+}  // namespace wr

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace wr {
+
+/// Where the game reads time. The real implementation follows the machine; tests and headless
+/// runs use VirtualClock and move it by hand.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Monotonic seconds since an arbitrary start; never goes back.
+    virtual double RealSeconds() const = 0;
+    /// The wall-clock "now" (shown and stored as local date-time).
+    virtual std::chrono::system_clock::time_point Now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    double RealSeconds() const override;
+    std::chrono::system_clock::time_point Now() const override;
+};
+
+/// A clock that only moves when told to. "Now" moves with it.
+class VirtualClock final : public Clock {
+public:
+    explicit VirtualClock(std::chrono::system_clock::time_point start = DefaultStart());
+
+    double RealSeconds() const override { return seconds_; }
+    std::chrono::system_clock::time_point Now() const override;
+
+    void Advance(double seconds) { seconds_ += seconds; }
+    /// Jumps the wall clock without moving the monotonic one (a device clock change).
+    void SetNow(std::chrono::system_clock::time_point now);
+
+    /// A fixed date, so headless runs are the same on every machine.
+    static std::chrono::system_clock::time_point DefaultStart();
+
+private:
+    double seconds_ = 0;
+    std::chrono::system_clock::time_point start_;
+};
+
+/// "YYYY-MM-DD HH:MM:SS" in the local time zone.
+std::string FormatLocalDateTime(std::chrono::system_clock::time_point t);
+/// Parses FormatLocalDateTime's text; false on anything else.
+bool ParseLocalDateTime(const std::string& text, std::chrono::system_clock::time_point& out);
+
+}  // namespace wr

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider.h"
+
+class b2World;
+
+namespace wr {
+
+class ContactRecorder;
+class GameObject;
+class PhysicsBody;
+class Rigidbody2D;
+
+/// The 2D physics of one game instance: a single Box2D world for every loaded scene, gravity
+/// (0, -9.81), stepped once per fixed step of 0.02 s by the runtime (phase 2 of the frame).
+///
+/// One step: (1) objects moved by something else than physics since the last step carry their
+/// bodies along (see Rigidbody2D), pending MovePosition / MoveRotation are set up; (2) Box2D
+/// steps (8 velocity, 3 position iterations); (3) the bodies' poses are written to their
+/// objects, parents before children; (4) the contact and trigger messages of the step go out:
+/// all exits, then all enters, each in the order of the colliders' creation (the pair's older
+/// collider first, and within a pair the older collider's object first). Box2D only records
+/// during the step; no game code runs inside it.
+///
+/// A collider or body leaving the simulation (switched off, destroyed) ends its contacts at
+/// once, with exit messages to both sides, as it leaves.
+///
+/// Added to the runtime when it is set up (`runtime.AddSystem<PhysicsWorld>()`) or on first use
+/// by `Of`; the latter must not happen inside another system's hook. Main thread only.
+class PhysicsWorld : public RuntimeSystem {
+public:
+    static constexpr float kGravity = -9.81f;
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The runtime's world, created (and added to it) on first use.
+    static PhysicsWorld& Of(Runtime& runtime);
+    /// The runtime's world, or nullptr when it has none yet.
+    static PhysicsWorld* Find(const Runtime& runtime);
+
+    /// One step of `dt` seconds (the runtime always passes 0.02).
+    void StepPhysics(double dt) override;
+
+    Vec2 gravity() const;
+    /// Refused (logged) when not finite or beyond 1000 units/s².
+    void SetGravity(Vec2 gravity);
+
+    /// The collider the player sees on top at a world point, for taps; nullptr over nothing.
+    /// "On top" follows drawing: the SpriteRenderer of the collider's object (else the first
+    /// one below it, else the nearest above it) with the highest sorting layer, then the
+    /// highest sorting order; colliders without any sprite rank below all others; ties go to
+    /// the collider created last. Shapes are where the last step left them.
+    Collider* TopColliderAt(Vec2 world, bool includeTriggers = true) const;
+    /// Every collider at a world point, top-most first (same order as TopColliderAt).
+    std::vector<Collider*> CollidersAt(Vec2 world, bool includeTriggers = true) const;
+
+    /// The two touched at the end of the last step (trigger overlaps included). A collider that
+    /// left the simulation since touches nothing.
+    bool IsTouching(const Collider& a, const Collider& b) const;
+    /// The colliders touching `collider`, oldest first.
+    std::vector<Collider*> TouchingColliders(const Collider& collider) const;
+
+    /// Bodies in the world (simulated or not) and those taking part in the simulation.
+    size_t bodyCount() const;
+    size_t simulatedBodyCount() const;
+    long long stepCount() const { return steps_; }
+
+private:
+    friend class Collider;
+    friend class Rigidbody2D;
+
+    using PairKey = std::pair<uint64_t, uint64_t>;  ///< collider serials, low first
+    struct PairState {
+        bool trigger = false;
+        bool lowEntered = false;   ///< the low collider's object got the enter message
+        bool highEntered = false;  ///< the high collider's object got it
+    };
+    enum class Message { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
+    /// What happens to a collider's contacts when it leaves its body.
+    enum class Leaving {
+        Deliver,  ///< exit messages now
+        Keep,     ///< it is moving to another fixture; the next step decides
+        Drop,     ///< teardown: forget them silently
+    };
+
+    // Colliders.
+    void RegisterCollider(Collider& collider);
+    void UnregisterCollider(Collider& collider, bool quiet);
+    /// Attaches or detaches the collider as its state asks.
+    void RefreshCollider(Collider& collider);
+    void AttachCollider(Collider& collider);
+    void DetachCollider(Collider& collider, Leaving leaving);
+    /// Builds (or rebuilds) the collider's fixture from its current shape and placement.
+    void BuildFixture(Collider& collider);
+    void DestroyFixture(Collider& collider);
+    /// Its shape changed: a new fixture, contacts kept.
+    void RebuildFixture(Collider& collider);
+    /// Leaves and enters again: contacts end now (exits) and begin anew on the next step.
+    void ReenterCollider(Collider& collider);
+    void ApplyMaterial(Collider& collider);
+    Collider::Placement PlacementOf(const Collider& collider, const PhysicsBody& body) const;
+    unsigned PlacementVersion(const Collider& collider, const PhysicsBody& body) const;
+
+    // Bodies.
+    PhysicsBody& BodyOf(Rigidbody2D& rigidbody);
+    PhysicsBody& CreateBody(GameObject& object, Rigidbody2D* rigidbody);
+    void DestroyBody(PhysicsBody& body);
+    void DestroyRigidbody(Rigidbody2D& rigidbody, bool quiet);
+    void SetBodyActive(PhysicsBody& body, bool active);
+    void UpdateBodyEnabled(PhysicsBody& body);
+    void Teleport(PhysicsBody& body, Vec2 position, float degrees);
+    /// Teleports the body and writes its new pose to the object at once (Rigidbody2D setters).
+    void PlaceBody(PhysicsBody& body, Vec2 position, float degrees);
+    /// Sets the velocity that carries the body to its targets during the next step.
+    void PlanMotion(PhysicsBody& body, float dt);
+    void WakeAround(PhysicsBody& body);
+    void ChangeBodyType(PhysicsBody& body);
+    /// Writes the body's pose to its object (no version bump: physics moved it).
+    void WriteBack(PhysicsBody& body);
+    /// The object's pose (and the hierarchy above it) changed: the body follows.
+    void FollowObject(PhysicsBody& body, float dt);
+    void SweepDeadBodies();
+
+    // The step.
+    void SyncBeforeStep(float dt);
+    void SyncAfterStep();
+    void DeliverStepMessages();
+
+    // Messages.
+    Collider* ColliderBySerial(uint64_t serial) const;
+    /// Removes the colliders' pairs and sends exits to the sides that had the enter.
+    void EndPairsOf(const std::vector<Collider*>& colliders, bool deliver);
+    void Send(Collider& mine, Collider& other, Message message);
+
+    static PairKey KeyOf(const Collider& a, const Collider& b);
+    static unsigned ChainVersion(const GameObject& object, const GameObject* stop);
+    static int DepthOf(const GameObject& object);
+
+    std::unique_ptr<ContactRecorder> recorder_;
+    std::unique_ptr<b2World> world_;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;  ///< creation order
+    std::vector<PhysicsBody*> writeOrder_;              ///< by depth, then creation
+    bool writeOrderDirty_ = false;
+    bool hasDeadBodies_ = false;
+    bool contactSearchNeeded_ = false;
+    std::vector<Collider*> colliders_;  ///< registered, creation order
+    std::unordered_map<uint64_t, Collider*> colliderBySerial_;
+    std::map<PairKey, PairState> touching_;
+    uint64_t nextColliderSerial_ = 0;
+    uint64_t nextBodySerial_ = 0;
+    long long steps_ = 0;
+};
+
+}  // namespace wr

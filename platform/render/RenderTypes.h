@@ -1,0 +1,10 @@
+#pragma once
+
+namespace wr {
+
+class ComponentRegistry;
+
+/// Camera, SpriteRenderer and ParticleEmitter for scene files.
+void RegisterRenderTypes(ComponentRegistry& registry);
+
+}  // namespace wr

@@ -1,0 +1,174 @@
+#include "platform/render/SpriteCache.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/render/SvgDocument.h"
+
+namespace wr {
+
+namespace {
+bool IsBitmapName(const std::string& name) {
+    auto ends = [&](std::string_view ext) {
+        if (name.size() < ext.size()) return false;
+        for (size_t i = 0; i < ext.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(name[name.size() - ext.size() + i])) !=
+                ext[i])
+                return false;
+        return true;
+    };
+    return ends(".png") || ends(".jpg") || ends(".jpeg") || ends(".bmp");
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
+    : renderer_(renderer), artDir_(std::move(artDir)) {}
+
+SpriteCache::~SpriteCache() { Clear(); }
+
+int SpriteCache::Bucket(int pixels) {
+    pixels = std::clamp(pixels, 1, kMaxRaster);
+    int power = 1;
+    while (power * 2 <= pixels) power *= 2;
+    const int step = std::max(16, power / 8);
+    return std::min(kMaxRaster, (pixels + step - 1) / step * step);
+}
+
+SpriteCache::Picture& SpriteCache::Find(const std::string& sprite) {
+    auto it = pictures_.find(sprite);
+    if (it != pictures_.end()) return it->second;
+    Picture& picture = pictures_[sprite];
+    std::string error;
+    if (IsBitmapName(sprite)) {
+        const std::filesystem::path file =
+            std::filesystem::path(sprite).is_absolute() ? std::filesystem::path(sprite)
+                                                        : artDir_ / sprite;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* argb =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        if (argb) {
+            picture.bitmap = MakeTexture(renderer_, argb->w, argb->h, argb->pixels);
+            picture.size = Vec2(static_cast<float>(argb->w), static_cast<float>(argb->h));
+            bytes_ += static_cast<size_t>(argb->w) * argb->h * 4;
+            SDL_FreeSurface(argb);
+        }
+        if (!picture.bitmap) error = IMG_GetError();
+    } else if (sprite.empty()) {
+        error = "no picture named";
+    } else {
+        picture.svg = SvgDocument::Load(artDir_ / (sprite + ".svg"), error);
+        if (picture.svg) picture.size = picture.svg->size();
+    }
+    if (!picture.svg && !picture.bitmap) {
+        picture.missing = true;
+        spdlog::error("sprite '{}' cannot be drawn: {}", sprite, error);
+    }
+    return picture;
+}
+
+SDL_Texture* SpriteCache::Placeholder() {
+    if (!placeholder_) {
+        const uint32_t magenta[4] = {0xFFFF00FFu, 0xFFFF00FFu, 0xFFFF00FFu, 0xFFFF00FFu};
+        placeholder_ = MakeTexture(renderer_, 2, 2, magenta);
+        SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    }
+    return placeholder_;
+}
+
+SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) {
+    Picture& picture = Find(sprite);
+    if (picture.missing) {
+        ++stats_.missing;
+        return Placeholder();
+    }
+    if (picture.bitmap) {
+        ++stats_.hits;
+        return picture.bitmap;
+    }
+    const int bw = Bucket(width), bh = Bucket(height);
+    for (Variant& v : picture.variants) {
+        if (v.width == bw && v.height == bh) {
+            v.lastUsed = frame_;
+            ++stats_.hits;
+            return v.texture;
+        }
+    }
+    const Raster raster = picture.svg->Render(bw, bh);
+    ++stats_.rasterizations;
+    SDL_Texture* texture = MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
+    if (!texture) {
+        spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, bw, bh, SDL_GetError());
+        return Placeholder();
+    }
+    picture.variants.push_back({bw, bh, texture, frame_});
+    bytes_ += static_cast<size_t>(bw) * bh * 4;
+    return texture;
+}
+
+std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
+    const Picture& picture = Find(sprite);
+    if (picture.missing) return std::nullopt;
+    return picture.size;
+}
+
+bool SpriteCache::IsMissing(const std::string& sprite) { return Find(sprite).missing; }
+
+void SpriteCache::Drop(Variant& v) {
+    SDL_DestroyTexture(v.texture);
+    v.texture = nullptr;
+    bytes_ -= static_cast<size_t>(v.width) * v.height * 4;
+}
+
+void SpriteCache::EndFrame() {
+    // Rasters used during the frame now ending carry frame_.
+    const long long frame = frame_++;
+    std::vector<std::pair<long long, Variant*>> byAge;
+    for (auto& [name, picture] : pictures_) {
+        for (Variant& v : picture.variants) {
+            if (frame - v.lastUsed > keepFrames) {
+                Drop(v);
+            } else if (v.lastUsed < frame) {
+                byAge.emplace_back(v.lastUsed, &v);
+            }
+        }
+    }
+    if (bytes_ > budgetBytes) {
+        std::sort(byAge.begin(), byAge.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [age, v] : byAge) {
+            if (bytes_ <= budgetBytes) break;
+            if (v->texture) Drop(*v);
+        }
+    }
+    for (auto& [name, picture] : pictures_)
+        std::erase_if(picture.variants, [](const Variant& v) { return v.texture == nullptr; });
+}
+
+void SpriteCache::Clear() {
+    for (auto& [name, picture] : pictures_) {
+        for (Variant& v : picture.variants)
+            if (v.texture) SDL_DestroyTexture(v.texture);
+        if (picture.bitmap) SDL_DestroyTexture(picture.bitmap);
+    }
+    pictures_.clear();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    placeholder_ = nullptr;
+    bytes_ = 0;
+}
+
+}  // namespace wr

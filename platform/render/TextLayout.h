@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wr {
+
+class FontLibrary;
+
+/// A stretch of one line drawn with one font: one texture.
+struct TextPiece {
+    std::string fontFile;
+    std::string text;  ///< UTF-8
+    float x = 0;       ///< pixels from the left of its line
+    float y = 0;       ///< pixels from the top of the block to the top of the glyph box
+    int line = 0;
+    int firstChar = 0;  ///< index of its first character in the whole text
+    int charCount = 0;
+};
+
+/// A text broken into lines and font runs at one pixel size, before alignment.
+///
+/// Lines break at "\n", and, when a wrap width is given, before a word that would pass it (at
+/// spaces, and between Chinese, Japanese and Korean characters); a word longer than the width
+/// stays whole. Runs of different fonts on a line share the first font's baseline.
+class TextLayout {
+public:
+    /// Lays out `text` in font `fontName` at `pixelSize`; `wrapWidth` ≤ 0: no wrapping.
+    static TextLayout Build(FontLibrary& fonts, std::string_view text, const std::string& fontName,
+                            int pixelSize, float wrapWidth, float lineSpacing = 1);
+
+    std::vector<TextPiece> pieces;
+    std::vector<float> lineWidths;  ///< pixels, without trailing spaces
+    float width = 0;                ///< widest line, pixels
+    float height = 0;               ///< all lines, pixels
+    float lineHeight = 0;
+    int pixelSize = 0;
+    int characterCount = 0;
+};
+
+}  // namespace wr

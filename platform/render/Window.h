@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace wr {
+
+class InputSystem;
+class RenderSystem;
+class Runtime;
+
+struct WindowOptions {
+    std::string title = "Wobbleroot";
+    /// Size when none is remembered, in screen points (landscape).
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullScreen = false;
+    /// Draw with SDL's software renderer (always so under the offscreen video driver).
+    bool softwareRenderer = false;
+    /// F11 and Alt+Enter (onToggleFullScreen of the InputSystem) toggle full screen here;
+    /// off when the game wants to do it its own way (behind the curtain).
+    bool fullScreenKeys = true;
+};
+
+/// The game's window: SDL video, a resizable, high-DPI aware landscape window and its
+/// renderer (the RenderSystem it adds to the runtime).
+///
+/// Remembers its size in the store ("window_w", "window_h", in screen points). Hands the
+/// mouse and touches (in drawable pixels) and keys to the runtime's InputSystem, tells the
+/// runtime when the app is paused (minimised or hidden) and resumed (restored or shown), and
+/// asks it to quit when the window is closed. Keeps runtime.device() up to date (drawable
+/// size, dpi). Main thread only; one window per process.
+///
+/// The app's main loop:
+///
+///     Window window(runtime);
+///     while (!runtime.quitRequested()) {
+///         window.PumpEvents();
+///         runtime.Frame();   // draws and presents in phase 6; vsync paces the loop
+///     }
+class Window {
+public:
+    /// Opens the window; throws std::runtime_error when SDL video or the window cannot start.
+    explicit Window(Runtime& runtime, WindowOptions options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Handles every pending window, mouse, touch and keyboard event. Call once per frame,
+    /// before Runtime::Frame. Without vsync, and while minimised, it also waits out the rest of
+    /// the frame at the runtime's target frame rate, so the loop never spins.
+    void PumpEvents();
+
+    void SetFullScreen(bool fullScreen);
+    void ToggleFullScreen() { SetFullScreen(!fullScreen()); }
+    bool fullScreen() const;
+    /// Sets the window's size (points) or, full screen, the closest display mode.
+    void SetResolution(int width, int height, bool fullScreen);
+    /// The desktop's own resolution, pixels.
+    Vec2 NativeResolution() const;
+
+    bool minimized() const { return paused_; }
+    RenderSystem* renderSystem() const { return renderSystem_; }
+    SDL_Window* handle() const { return window_.get(); }
+
+    /// Something the system does to the window.
+    enum class SystemEvent { Minimized, Hidden, Restored, Shown, Resized, CloseRequested, Quit };
+    /// Handles `event` as if SDL had reported it (tests and tools that play the system's part).
+    void Simulate(SystemEvent event);
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void UpdateDeviceInfo();
+    void SaveSize(bool now);
+    Vec2 ToPixels(float x, float y) const;
+    InputSystem* Input();
+    void PauseApp(bool paused);
+
+    Runtime& runtime_;
+    WindowOptions options_;
+    std::shared_ptr<SDL_Window> window_;
+    RenderSystem* renderSystem_ = nullptr;
+    InputSystem* wiredInput_ = nullptr;
+    /// Seen by the full-screen callback left in the input system: this window still exists.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool paused_ = false;
+    bool sizeDirty_ = false;
+    unsigned long long sizeChangedAt_ = 0;
+    unsigned long long lastPump_ = 0;
+};
+
+}  // namespace wr
