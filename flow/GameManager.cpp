@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/store/Store.h"
 #include "platform/core/Tuning.h"
 #include "platform/ui/CanvasScaler.h"
 #include "progress/Progress.h"
@@ -44,6 +46,70 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+std::string GameManager::LevelSceneName(int stage, int level) {
+    return "Level_" + std::to_string(stage) + "_" + std::to_string(level);
+}
+
+void GameManager::SetActiveScene() {
+    if (activeScene && activeScene->isLoaded()) runtime().scenes().SetActiveScene(activeScene);
+}
+
+void GameManager::ads_Restart() {
+    // Without the curtain of the main menus the restart runs at once.
+    RestartLevel();
+    countOfRestarts += 1;
+}
+
+void GameManager::LoadLevel(int level) {
+    inLevel = true;
+    currentLevel = level;
+    t_Load();
+}
+
+void GameManager::t_Load() {
+    const std::string name = LevelSceneName(currentStage, currentLevel);
+    runtime().scenes().LoadScene(name);
+    activeScene = runtime().scenes().GetSceneByName(name);
+}
+
+void GameManager::StartUnload(const std::string& sceneName, bool watch) {
+    runtime().store().Maintain();  // behind the curtain: the journal's checkpoint goes here
+    auto operation = runtime().scenes().UnloadSceneAsync(sceneName);
+    if (watch) StartSequence(CheckIfUnloaded(std::move(operation)));
+}
+
+Sequence GameManager::CheckIfUnloaded(std::shared_ptr<AsyncOperation> operation) {
+    while (true) {
+        co_await WaitRealSeconds(0.1);
+        if (operation->isDone) {
+            t_Load();
+            co_return;
+        }
+    }
+}
+
+void GameManager::RestartLevel() {
+    runtime().SetTimeScale(1);
+    StartUnload(LevelSceneName(currentStage, currentLevel), true);
+    countOfRestarts += 1;
+}
+
+void GameManager::NextLevel() {
+    runtime().SetTimeScale(1);
+    StartUnload(LevelSceneName(currentStage, currentLevel), true);
+    countOfRestarts = 0;
+    currentLevel += 1;
+}
+
+void GameManager::ExitLevel() {
+    runtime().SetTimeScale(1);
+    if (inLevel) {
+        inLevel = false;
+        StartUnload(LevelSceneName(currentStage, currentLevel), false);
+    }
+    countOfRestarts = 0;
 }
 
 void GameManager::DetectDevice() {

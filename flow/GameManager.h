@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace wr {
 
 class CanvasScaler;
 class Scene;
+struct AsyncOperation;
 
 /// The app-lifetime controller of the main scene: saved progress at start-up, the device
 /// class, the tale and level being played, and the game's tuning values (from the scene).
@@ -46,8 +48,27 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    /// Makes the level or cartoon scene loaded last the active scene, if it is loaded.
+    void SetActiveScene();
+    /// Closes the curtain, then restarts the current level (counting the restart).
+    void ads_Restart();
+    void LoadLevel(int level);
+    void t_Load();
+    void RestartLevel();
+    void NextLevel();
+    void ExitLevel();
+    /// "Level_" stage "_" level.
+    static std::string LevelSceneName(int stage, int level);
+    /// Playing and losing cost no energy: nothing to do.
+    void DeductEnergy() {}
+
     void DetectDevice();
     float DeviceDiagonalSizeInInches() const;
+
+private:
+    /// Looks every 0.1 s of real time whether the unload has finished, then loads the level.
+    Sequence CheckIfUnloaded(std::shared_ptr<AsyncOperation> operation);
+    void StartUnload(const std::string& sceneName, bool watch);
 };
 
 }  // namespace wr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace wr {
 
@@ -47,42 +48,54 @@ double Reverb::TailSeconds() const {
 
 void Reverb::Process(float* left, float* right, int n) {
     // Every line is longer than a block, so a whole block's reads come from samples written
-    // before the block began: read the block, run the network frame by frame on small arrays
-    // (which the compiler vectorises across the eight lines), then write the block back.
+    // before the block began: read the block, run the network frame by frame with the eight
+    // lines in two four-lane vectors, then write the block back.
+    using V4 = float __attribute__((vector_size(16)));
     alignas(16) float in[kMaxBlock];
     alignas(16) float x[kMaxBlock][kLines];
     for (int k = 0; k < n; ++k) in[k] = diffuse2_.Run(diffuse1_.Run(left[k] + right[k]));
+    // Lines are rings; each block is at most two straight runs of one.
     for (int i = 0; i < kLines; ++i) {
         const float* line = lines_[i].data();
-        const uint32_t mask = mask_[i];
-        const uint32_t from = write_ - delay_[i];
-        for (int k = 0; k < n; ++k) x[k][i] = line[(from + k) & mask];
+        const uint32_t start = (write_ - delay_[i]) & mask_[i];
+        const int first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
+        for (int k = 0; k < first; ++k) x[k][i] = line[start + k];
+        for (int k = first; k < n; ++k) x[k][i] = line[k - first];
     }
-    float lp[kLines], gain[kLines];
-    for (int i = 0; i < kLines; ++i) {
-        lp[i] = lowpass_[i];
-        gain[i] = gain_[i];
-    }
+    auto load = [](const float* p) {
+        V4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    V4 lpA = load(&lowpass_[0]), lpB = load(&lowpass_[4]);
+    const V4 gainA = load(&gain_[0]), gainB = load(&gain_[4]);
+    const V4 signA = load(&kInputSigns[0]), signB = load(&kInputSigns[4]);
+    const float keep = keep_, damp = damp_;
     for (int k = 0; k < n; ++k) {
-        float sum = 0.0f;
-        for (int i = 0; i < kLines; ++i) {
-            lp[i] = x[k][i] * keep_ + lp[i] * damp_;
-            x[k][i] = lp[i] * gain[i];
-            sum += x[k][i];
-        }
-        const float outLeft = x[k][0] - x[k][2] + x[k][4] - x[k][6];
-        const float outRight = x[k][1] - x[k][3] + x[k][5] - x[k][7];
+        lpA = load(&x[k][0]) * keep + lpA * damp;
+        lpB = load(&x[k][4]) * keep + lpB * damp;
+        const V4 ya = lpA * gainA;
+        const V4 yb = lpB * gainB;
+        const V4 both = ya + yb;
         // Householder reflection: energy-preserving, and every line feeds every other.
-        const float reflect = sum * (2.0f / kLines);
-        for (int i = 0; i < kLines; ++i) x[k][i] += in[k] * kInputSigns[i] - reflect;
+        const float reflect = (both[0] + both[1] + both[2] + both[3]) * (2.0f / kLines);
+        const float outLeft = ya[0] - ya[2] + yb[0] - yb[2];
+        const float outRight = ya[1] - ya[3] + yb[1] - yb[3];
+        const V4 za = ya + (signA * in[k] - reflect);
+        const V4 zb = yb + (signB * in[k] - reflect);
+        std::memcpy(&x[k][0], &za, sizeof za);
+        std::memcpy(&x[k][4], &zb, sizeof zb);
         left[k] = outLeft * wet1_ + outRight * wet2_;
         right[k] = outRight * wet1_ + outLeft * wet2_;
     }
+    std::memcpy(&lowpass_[0], &lpA, sizeof lpA);
+    std::memcpy(&lowpass_[4], &lpB, sizeof lpB);
     for (int i = 0; i < kLines; ++i) {
         float* line = lines_[i].data();
-        const uint32_t mask = mask_[i];
-        for (int k = 0; k < n; ++k) line[(write_ + k) & mask] = x[k][i];
-        lowpass_[i] = lp[i];
+        const uint32_t start = write_ & mask_[i];
+        const int first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
+        for (int k = 0; k < first; ++k) line[start + k] = x[k][i];
+        for (int k = first; k < n; ++k) line[k - first] = x[k][i];
     }
     write_ += static_cast<uint32_t>(n);
 }

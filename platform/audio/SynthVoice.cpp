@@ -80,10 +80,17 @@ public:
           sustain_(e.sustain),
           kDecay_(decay_ > 0 ? std::pow(kSilence, 1.0 / static_cast<double>(decay_)) : 0.0),
           kRelease_(release_ > 0 ? std::pow(kSilence, 1.0 / static_cast<double>(release_)) : 0.0) {
+        // Powers of the per-sample factors, so a run of up to a block is computed in closed
+        // form (and vectorised) instead of as a chain of multiplications.
+        decayPow_[0] = releasePow_[0] = 1.0;
+        for (int k = 1; k <= kBlock; ++k) {
+            decayPow_[k] = decayPow_[k - 1] * kDecay_;
+            releasePow_[k] = releasePow_[k - 1] * kRelease_;
+        }
         Enter(attack_ > 0 ? Attack : Decay);
     }
 
-    /// Writes the next `n` levels, one run of a stage at a time.
+    /// Writes the next `n` (≤ kBlock) levels, one run of a stage at a time.
     void Fill(float* out, int n) {
         constexpr double kScale = 1.0 / (1.0 - kSilence);
         int i = 0;
@@ -107,9 +114,10 @@ public:
                     run = std::min(run, decay_ - pos_);
                     const double span = (1.0 - sustain_) * kScale;
                     for (int64_t k = 0; k < run; ++k) {
-                        y_ *= kDecay_;
-                        out[i + k] = static_cast<float>(sustain_ + span * (y_ - kSilence));
+                        out[i + k] = static_cast<float>(
+                            sustain_ + span * (y_ * decayPow_[k + 1] - kSilence));
                     }
+                    y_ *= decayPow_[run];
                     pos_ += run;
                     level_ = sustain_ + span * (y_ - kSilence);
                     if (pos_ >= decay_) {
@@ -126,9 +134,9 @@ public:
                     run = std::min(run, release_ - pos_);
                     const double span = releaseFrom_ * kScale;
                     for (int64_t k = 0; k < run; ++k) {
-                        y_ *= kRelease_;
-                        out[i + k] = static_cast<float>(span * (y_ - kSilence));
+                        out[i + k] = static_cast<float>(span * (y_ * releasePow_[k + 1] - kSilence));
                     }
+                    y_ *= releasePow_[run];
                     pos_ += run;
                     level_ = span * (y_ - kSilence);
                     if (pos_ >= release_) {
@@ -170,6 +178,7 @@ private:
 
     int64_t attack_, decay_, release_, gate_;
     double sustain_, kDecay_, kRelease_;
+    double decayPow_[kBlock + 1], releasePow_[kBlock + 1];
     Stage stage_ = Attack;
     int64_t pos_ = 0;
     int64_t frame_ = 0;

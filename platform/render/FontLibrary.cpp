@@ -11,6 +11,14 @@
 
 #include "platform/render/Utf8.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a few bytes of every configuration it parses (inside
+// FcInitLoadConfigAndFonts); the leak checker of sanitised builds is told so, and only that.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:FcInitLoadConfigAndFonts\nleak:libfontconfig.so\n";
+}
+#endif
+
 namespace wr {
 
 namespace {
@@ -119,7 +127,11 @@ bool FontLibrary::Provides(const std::string& file, char32_t cp) {
 const std::vector<std::string>& FontLibrary::Fallbacks() {
     if (!fallbacksReady_) {
         fallbacksReady_ = true;
-        for (const char* family : {kDefaultFamily, kCjkFamily, kArialFamily}) {
+        // Droid Sans Fallback lacks nearly all Hangul syllables; Korean fonts, where installed,
+        // come right after it.
+        const char* required[] = {kDefaultFamily, kCjkFamily};
+        const char* optional[] = {"NanumGothic", "Noto Sans CJK KR", "UnDotum", kArialFamily};
+        for (const char* family : required) {
             std::string file = FindFamily(family);
             if (file.empty()) {
                 spdlog::warn("fallback font '{}' is not installed", family);
@@ -127,6 +139,8 @@ const std::vector<std::string>& FontLibrary::Fallbacks() {
                 fallbacks_.push_back(std::move(file));
             }
         }
+        for (const char* family : optional)
+            if (std::string file = FindFamily(family); !file.empty()) fallbacks_.push_back(std::move(file));
     }
     return fallbacks_;
 }

@@ -30,8 +30,9 @@ struct TextRun {
 ///
 /// SDL_ttf draws every glyph from the one font it is given, so texts are split into runs: each
 /// character goes to the text's own font if that has the glyph, else to the first fallback
-/// that has it (DejaVu Sans, Droid Sans Fallback for Chinese, Japanese and Korean, Liberation
-/// Sans). Main thread of the renderer only (fontconfig look-ups are shared and locked).
+/// that has it (DejaVu Sans, Droid Sans Fallback for Chinese, Japanese and Korean, then a
+/// Korean font where one is installed, Liberation Sans). Main thread of the renderer only
+/// (fontconfig look-ups are shared and locked).
 class FontLibrary {
 public:
     explicit FontLibrary(std::filesystem::path fontsDir);

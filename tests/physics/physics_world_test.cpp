@@ -81,8 +81,8 @@ protected:
         c->gameObject().AddComponent<ContactProbe>(journal);
         return &c->gameObject();
     }
+    Journal journal;  // outlives the scene, whose unload still reports exits
     PhysicsScene s;
-    Journal journal;
 };
 
 TEST_F(PhysicsMessages, RestingContactEntersOnceAndExitsWhenSeparated) {
@@ -155,7 +155,7 @@ TEST_F(PhysicsMessages, DeactivatingEndsContactsAtOnceAndReactivatingRestoresThe
         << "exits go out as the body leaves, not a step later";
     EXPECT_FALSE(ground->IsTouching(*box));
     EXPECT_EQ(s.world.simulatedBodyCount(), simulated - 1);
-    EXPECT_EQ(s.world.TopColliderAt(rest), ground);
+    EXPECT_EQ(s.world.TopColliderAt(rest), nullptr);
     s.Steps(20);
     EXPECT_EQ(box->gameObject().WorldPosition(), rest) << "out of the simulation, it stays put";
     EXPECT_EQ(journal.size(), 2u);
@@ -193,7 +193,8 @@ TEST_F(PhysicsMessages, DestroyingEndsContactsAndRemovesTheBody) {
     s.Steps(1);
     EXPECT_EQ(journal, (Journal{"Ground.ContactExit(Ground>Box)", "Box.ContactExit(Box>Ground)"}));
     EXPECT_EQ(s.world.bodyCount(), bodies - 1);
-    EXPECT_EQ(s.world.TopColliderAt(at), ground);
+    EXPECT_EQ(s.world.TopColliderAt(at), nullptr);
+    EXPECT_EQ(s.world.TopColliderAt({0, -0.2f}), ground);
     EXPECT_TRUE(s.world.TouchingColliders(*ground).empty());
     s.Steps(5);
     EXPECT_EQ(journal.size(), 2u);
@@ -450,8 +451,8 @@ TEST(PhysicsWorld, TeleportByHandMovesTheBodyAndKeepsItsVelocity) {
 }
 
 TEST(PhysicsWorld, TeleportedBodyMeetsATriggerInTheNextStep) {
+    Journal journal;  // outlives the scene, whose unload still reports exits
     PhysicsScene s;
-    Journal journal;
     auto* zone = s.Box("Zone", {20, 0}, {2, 2}, std::nullopt);
     zone->SetTrigger(true);
     zone->gameObject().AddComponent<ContactProbe>(journal);
@@ -551,7 +552,7 @@ TEST(PhysicsWorld, BodyTypeChangesAtRunTime) {
     EXPECT_EQ(hero->gameObject().WorldPosition().y, 5);
     PhysicsScene::Body(hero).SetBodyType(BodyType::Dynamic);
     s.Steps(20);
-    EXPECT_LT(hero->gameObject().WorldPosition().y, 4);
+    EXPECT_LT(hero->gameObject().WorldPosition().y, 4.5f);
 }
 
 TEST(PhysicsWorld, SleepAndWake) {

@@ -50,9 +50,12 @@ TEST_F(FontTest, TextsAreSplitIntoRunsOfAFontThatHasTheirGlyphs) {
         {"", "你好", {{"Droid", "你好", 0, 2}}},
         {"", "Play 游戏", {{"DejaVu", "Play ", 0, 5}, {"Droid", "游戏", 5, 2}}},
         {"", "こんにちは world", {{"Droid", "こんにちは ", 0, 6}, {"DejaVu", "world", 6, 5}}},
-        {"", "안녕 OK", {{"Droid", "안녕 ", 0, 3}, {"DejaVu", "OK", 3, 2}}},
+        {"", "가 OK", {{"Droid", "가 ", 0, 2}, {"DejaVu", "OK", 2, 2}}},
         {"Arial.ttf", "Hi 你", {{"Liberation", "Hi ", 0, 3}, {"Droid", "你", 3, 1}}},
-        {"Arial.ttf", "Tiếng Việt", {{"Liberation", "Tiếng Việt", 0, 10}}},
+        // Liberation Sans has no precomposed ế or ệ: those two come from DejaVu Sans.
+        {"Arial.ttf", "Tiếng Việt",
+         {{"Liberation", "Ti", 0, 2}, {"DejaVu", "ế", 2, 1}, {"Liberation", "ng Vi", 3, 5},
+          {"DejaVu", "ệ", 8, 1}, {"Liberation", "t", 9, 1}}},
         {"", "a\nb", {{"DejaVu", "a\nb", 0, 3}}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,89 @@
+// The wobbleroot executable as a user runs it: exit codes, the store it leaves, bad stores.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/store/SqliteStore.h"
+#include "store/TempDir.h"
+
+namespace wr {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  ///< standard output and error together
+};
+
+Outcome RunGame(const std::string& arguments) {
+    const std::string command = std::string(WR_GAME_EXE) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, n);
+    const int status = pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+size_t CountLines(const std::string& text, const std::string& containing) {
+    size_t count = 0, start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (text.substr(start, end - start).find(containing) != std::string::npos) ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST(CommandLine, HeadlessRunSeedsTheStore) {
+    testing::TempDir dir;
+    const Outcome run = RunGame("--headless --seconds 5 --data-dir " + dir.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto store = SqliteStore::Open(dir.Path() / "wobbleroot.db");
+    EXPECT_EQ(store->GetInt("started"), 1);
+    EXPECT_EQ(store->GetInt("energy"), 5);
+    EXPECT_EQ(store->GetInt("alarmy"), 3);
+    for (int tale = 1; tale <= 5; ++tale) {
+        const std::string prefix = "stage_" + std::to_string(tale);
+        EXPECT_EQ(store->GetInt(prefix + "_openLevel1"), 1);
+        EXPECT_EQ(store->GetInt(prefix + "_openLevel2"), 0);
+    }
+}
+
+TEST(CommandLine, WrongOptionsExitWithTwoAndSayWhy) {
+    for (const char* arguments : {"--bogus", "--seconds -3", "--seconds abc", "--device toaster"}) {
+        const Outcome run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.output.find("wobbleroot:"), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+    const Outcome version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("wobbleroot " WR_VERSION), std::string::npos);
+}
+
+TEST(CommandLine, AGarbageStoreIsMovedAsideAndTheGameStartsFresh) {
+    testing::TempDir dir;
+    const std::string garbage = "this is not a database, it is a shopping list\n";
+    std::ofstream(dir.Path() / "wobbleroot.db") << garbage;
+    const Outcome run = RunGame("--headless --seconds 1 --data-dir " + dir.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "wobbleroot.db.corrupt-"), 1u) << run.output;
+
+    int asideFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().find("wobbleroot.db.corrupt-") != 0) continue;
+        ++asideFiles;
+        std::ifstream in(entry.path());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    }
+    EXPECT_EQ(asideFiles, 1);
+    EXPECT_EQ(SqliteStore::Open(dir.Path() / "wobbleroot.db")->GetInt("started"), 1);
+}
+
+}  // namespace
+}  // namespace wr
