@@ -46,7 +46,6 @@ PhysicsBody::PhysicsBody(b2World& world, GameObject& o, Rigidbody2D* rb, uint64_
         seenEnabled = rb->enabled;
     } else {
         def.type = b2_staticBody;
-        active = true;
     }
     body = world.CreateBody(&def);
     writtenPosition = body->GetPosition();
@@ -138,7 +137,9 @@ void PhysicsBody::RefreshMass() {
 }
 
 bool PhysicsBody::WantsEnabled() const {
-    return !dead && active && poseValid && (!rigidbody || rigidbody->enabled);
+    // Read from the component rather than kept: the core calls no hook when a plain write
+    // switches `enabled` back on.
+    return !dead && poseValid && (!rigidbody || rigidbody->isActiveAndEnabled());
 }
 
 float PhysicsBody::RotationDegrees() const { return body->GetAngle() * physics::kRadToDeg; }

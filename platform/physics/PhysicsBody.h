@@ -44,7 +44,6 @@ public:
     uint64_t serial;
     std::vector<Collider*> colliders;  ///< attached, in attach order
 
-    bool active = false;     ///< its Rigidbody2D is on (lone bodies: always)
     bool poseValid = true;   ///< the object's pose could be given to Box2D
     bool seenEnabled = true; ///< Rigidbody2D::enabled as last seen
     bool dead = false;       ///< destroyed; the record goes at the next safe point

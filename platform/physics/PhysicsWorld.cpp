@@ -593,11 +593,6 @@ void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rigidbody, bool quiet) {
         if (c->world_ == this) RefreshCollider(*c);
 }
 
-void PhysicsWorld::SetBodyActive(PhysicsBody& body, bool active) {
-    body.active = active;
-    UpdateBodyEnabled(body);
-}
-
 void PhysicsWorld::UpdateBodyEnabled(PhysicsBody& body) {
     if (body.dead) return;
     if (body.rigidbody) body.seenEnabled = body.rigidbody->enabled;

@@ -120,7 +120,6 @@ private:
     PhysicsBody& CreateBody(GameObject& object, Rigidbody2D* rigidbody);
     void DestroyBody(PhysicsBody& body);
     void DestroyRigidbody(Rigidbody2D& rigidbody, bool quiet);
-    void SetBodyActive(PhysicsBody& body, bool active);
     void UpdateBodyEnabled(PhysicsBody& body);
     void Teleport(PhysicsBody& body, Vec2 position, float degrees);
     /// Teleports the body and writes its new pose to the object at once (Rigidbody2D setters).

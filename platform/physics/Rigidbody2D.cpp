@@ -40,11 +40,11 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::Awake() { PhysicsWorld::Of(runtime()).BodyOf(*this); }
 
 void Rigidbody2D::OnEnable() {
-    if (body_) world_->SetBodyActive(*body_, true);
+    if (body_) world_->UpdateBodyEnabled(*body_);
 }
 
 void Rigidbody2D::OnDisable() {
-    if (body_) world_->SetBodyActive(*body_, false);
+    if (body_) world_->UpdateBodyEnabled(*body_);
 }
 
 void Rigidbody2D::OnDestroy() {

@@ -186,8 +186,10 @@ TEST(PhysicsValidation, ShapeScaledBelowTheMinimumStaysOutUntilUsable) {
     struct Case {
         const char* name;
         Vec2 scale;
+        bool ballRefused;  ///< a circle takes the larger scale factor
     };
-    for (const Case c : {Case{"zero", {0, 0}}, Case{"flat", {1, 0.001f}}, Case{"huge", {1e5f, 1}}}) {
+    for (const Case c : {Case{"zero", {0, 0}, true}, Case{"flat", {1, 0.001f}, false},
+                         Case{"huge", {1e5f, 1}, true}}) {
         CapturedLog log;
         PhysicsScene s;
         auto* box = s.Box("Box", {0, 0}, {1, 1}, std::nullopt);
@@ -198,7 +200,7 @@ TEST(PhysicsValidation, ShapeScaledBelowTheMinimumStaysOutUntilUsable) {
         }
         s.Steps(2);
         EXPECT_FALSE(box->isSimulated()) << c.name;
-        EXPECT_EQ(box->isSimulated(), ball->isSimulated()) << c.name;
+        EXPECT_EQ(ball->isSimulated(), !c.ballRefused) << c.name;
         EXPECT_TRUE(AnyLineHas(log.Lines("error"), "'Box'", "size")) << c.name;
         s.Steps(2);
         for (Collider* col : {static_cast<Collider*>(box), static_cast<Collider*>(ball)}) {

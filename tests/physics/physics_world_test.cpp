@@ -263,6 +263,25 @@ TEST_F(PhysicsMessages, ChangingBodyTypeKeepsSurvivingContactsQuiet) {
     EXPECT_TRUE(upper->IsTouching(*lower));
 }
 
+TEST(PhysicsWorld, BodyWhoseEnabledIsWrittenBackOnJoinsTheSimulation) {
+    PhysicsScene s;
+    GameObject* holder = s.scene.CreateObject("Holder");
+    holder->SetActive(false);
+    GameObject* o = s.scene.CreateObject("Crate", holder);
+    o->local.position = {0, 5};
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    o->AddComponent<BoxCollider2D>();
+    rb->enabled = false;
+    holder->SetActive(true);  // awoken, but never enabled by the lifecycle
+    s.Steps(5);
+    EXPECT_FALSE(rb->isSimulated());
+    EXPECT_EQ(o->WorldPosition().y, 5);
+    rb->enabled = true;
+    s.Steps(5);
+    EXPECT_TRUE(rb->isSimulated());
+    EXPECT_LT(o->WorldPosition().y, 5);
+}
+
 // --- Is touching -----------------------------------------------------------------------------
 
 TEST(PhysicsWorld, IsTouchingAnswersFromTheLastStep) {

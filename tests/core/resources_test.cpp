@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Tuning.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "support/TestRuntime.h"
+
+namespace wr {
+namespace {
+
+class Tuned : public Component {
+public:
+    int lives = 1;
+    float speed = 1;
+};
+
+const bool kTunedRegistered = [] {
+    ComponentRegistry::Global().Add<Tuned>("Test.Tuned").Field("lives", &Tuned::lives).Field("speed", &Tuned::speed);
+    return true;
+}();
+
+TEST(ResourcesTest, TextResourcesByName) {
+    Resources resources(WR_TESTS_DIR "/core/data");
+    EXPECT_EQ(resources.Text("greeting"), "hello, text\n");
+    EXPECT_EQ(resources.Text("nothing"), std::nullopt);
+}
+
+TEST(TuningTest, AppliesValuesInRangeAndRefusesTheWholeTableOtherwise) {
+    test::TestRuntime game{WR_TESTS_DIR "/core/data"};
+    auto* tuned = game.runtime.scenes().CreateScene("T").CreateObject("t")->AddComponent<Tuned>();
+    try {
+        Tuning::Apply(game.resources, "tuning_bad.json", *tuned);
+        FAIL() << "a value above its maximum must be refused";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("tuning_bad.json: Test.Tuned: 'speed': value 12.5 above its maximum 10"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(tuned->lives, 1);  // nothing of a refused table is taken
+    Tuning::Apply(game.resources, "tuning_good.json", *tuned);
+    EXPECT_EQ(tuned->lives, 3);
+    EXPECT_FLOAT_EQ(tuned->speed, 2.5f);
+}
+
+}  // namespace
+}  // namespace wr
