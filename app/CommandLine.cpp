@@ -41,6 +41,9 @@ int RunCommandLine(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--device", options.device, "Pretend to be a phone or a tablet")
         ->check(CLI::IsMember({"phone", "tablet"}));
+    app.add_option("--scene", options.startScene, "Start with this scene instead of the game (test scenes)");
+    std::string screenshot;
+    app.add_option("--screenshot", screenshot, "With --headless: save the last frame to this PNG file");
     app.add_flag("--verbose", verbose, "Write debug lines to the log");
 
     try {
@@ -56,11 +59,8 @@ int RunCommandLine(int argc, char** argv) {
 
     InitLog(verbose);
     options.headless = headless;
+    options.screenshot = screenshot;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-    if (!headless) {
-        spdlog::warn("no window yet in this build: running headless");
-        options.headless = true;
-    }
     GameHost host(options);
     return host.Run();
 }

@@ -3,6 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "flow/GameCatalog.h"
+#include "platform/core/DeviceLanguage.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/RecordingLinkOpener.h"
+#include "platform/render/Window.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
@@ -29,6 +34,13 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     runtimeOptions.headless = options_.headless;
     runtime_ = std::make_unique<Runtime>(*clock, *store_, *resources_, runtimeOptions);
     AddEngineSystems(*runtime_);
+    runtime_->device().language = DesktopLanguage();
+    // A headless game never starts a browser: it only records what it would open.
+    if (options_.headless) {
+        runtime_->AddSystem<RecordingLinkOpener>();
+    } else {
+        runtime_->AddSystem<DesktopLinkOpener>();
+    }
     if (options_.device == "tablet") {
         // A 10-inch Android tablet: the only kind of device the game treats as a tablet.
         DeviceInfo& d = runtime_->device();
@@ -40,12 +52,23 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
 }
 
 GameHost::~GameHost() {
-    // Objects go before the store they may write to on their way out.
+    // Objects go before the window they draw in and the store they may write to on their way out.
+    if (runtime_) runtime_->scenes().UnloadAll();
+    window_.reset();
     runtime_.reset();
     if (store_) store_->Maintain();
 }
 
 bool GameHost::Start() {
+    if (!options_.headless) {
+        try {
+            window_ = std::make_unique<Window>(*runtime_);
+        } catch (const std::exception& e) {
+            spdlog::error("cannot open the window: {} (try --headless)", e.what());
+            return false;
+        }
+    }
+    if (options_.headless && !options_.screenshot.empty()) RenderSystem::AddHeadless(*runtime_);
     if (!runtime_->scenes().LoadScene(options_.startScene)) {
         spdlog::error("cannot start: scene '{}' did not load", options_.startScene);
         return false;
@@ -68,7 +91,17 @@ int GameHost::Run() {
         const TimeState& t = runtime_->time();
         return t.gameTime + 1e-9 >= options_.seconds || t.realTime >= options_.seconds + kFrozenGrace;
     };
-    while (!done()) StepFrame();
+    while (!done()) {
+        if (window_) window_->PumpEvents();
+        StepFrame();
+    }
+    if (!options_.screenshot.empty()) {
+        RenderSystem* render = runtime_->GetSystem<RenderSystem>();
+        if (!render || !render->Screenshot(options_.screenshot)) {
+            spdlog::error("could not save the screenshot {}", options_.screenshot.string());
+            return 1;
+        }
+    }
     spdlog::debug("stopped after {} frames, {:.2f} s of game time", runtime_->time().frameCount,
                   runtime_->time().gameTime);
     return 0;

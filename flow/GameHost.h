@@ -12,6 +12,7 @@
 namespace wr {
 
 class Store;
+class Window;
 
 struct GameOptions {
     /// Where the store lives; empty keeps it in memory (tests, tools).
@@ -23,6 +24,8 @@ struct GameOptions {
     uint64_t seed = 1;
     /// The scene the game opens with.
     std::string startScene = "Game";
+    /// Headless: draw offscreen and save the last frame here as PNG when the run ends.
+    std::filesystem::path screenshot;
     /// "" for the device's own class, "phone" or "tablet" to pretend.
     std::string device;
 };
@@ -39,7 +42,8 @@ public:
     /// The virtual clock of a headless game (nullptr when windowed).
     VirtualClock* virtualClock() { return virtualClock_.get(); }
 
-    /// Loads the start scene; false (logged) when it cannot be loaded.
+    /// Opens the window (windowed games) and loads the start scene; false (logged) when
+    /// either fails.
     bool Start();
     /// Headless: moves the virtual clock one 1/60 s frame on and runs that frame.
     void StepFrame();
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Window> window_;
 };
 
 }  // namespace wr

@@ -9,7 +9,7 @@ namespace wr {
 /// form I puts a single multiply-subtract on the feedback path, so a sample costs about two
 /// thirds of the transposed form's latency.
 class Biquad {
-public:
+  public:
     /// `cutoff` in Hz, clamped to what the sample rate can carry; band-pass has 0 dB peak gain.
     void Set(FilterType type, double cutoff, double q, double sampleRate);
 
@@ -43,7 +43,7 @@ public:
 
     void Reset() { x1_ = x2_ = y1_ = y2_ = 0.0; }
 
-private:
+  private:
     // Double precision keeps low cutoffs (a bass filter at 60 Hz) stable and quiet.
     double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;

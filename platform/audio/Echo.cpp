@@ -5,14 +5,15 @@
 
 namespace wr {
 
-Echo::Echo(const EchoSpec& spec, int sampleRate)
-    : feedback_(static_cast<float>(spec.feedback)),
-      mix_(static_cast<float>(spec.mix)),
-      damp_(static_cast<float>(spec.damp * 0.7)),
-      keep_(1.0f - static_cast<float>(spec.damp * 0.7)),
-      pingPong_(spec.pingPong),
-      delaySeconds_(spec.delay) {
-    const auto frames = static_cast<std::size_t>(std::max(1L, std::lround(spec.delay * sampleRate)));
+Echo::Echo(const EchoParams& params, int sampleRate)
+    : feedback_(static_cast<float>(params.feedback)),
+      mix_(static_cast<float>(params.mix)),
+      damp_(static_cast<float>(params.damp * 0.7)),
+      keep_(1.0f - static_cast<float>(params.damp * 0.7)),
+      pingPong_(params.pingPong),
+      delaySeconds_(params.delay) {
+    const auto frames =
+        static_cast<std::size_t>(std::max(1L, std::lround(params.delay * sampleRate)));
     left_.assign(frames, 0.0f);
     right_.assign(frames, 0.0f);
 }

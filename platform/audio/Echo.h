@@ -9,8 +9,8 @@ namespace wr {
 /// A stereo feedback delay with a gentle low-pass in the loop, so each repeat is darker than
 /// the last. In ping-pong mode the repeats alternate between the sides. Returns the wet part.
 class Echo {
-public:
-    Echo(const EchoSpec& spec, int sampleRate);
+  public:
+    Echo(const EchoParams& params, int sampleRate);
 
     /// Seconds for the repeats to fall by 80 dB after the input stops.
     double TailSeconds() const;
@@ -35,7 +35,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<float> left_, right_;
     std::size_t index_ = 0;
     float storeLeft_ = 0.0f, storeRight_ = 0.0f;

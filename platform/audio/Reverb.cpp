@@ -16,10 +16,10 @@ constexpr float kInputSigns[8] = {1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f, -1.0f, -
 constexpr float kOutputGain = 0.35f;
 }  // namespace
 
-Reverb::Reverb(const ReverbSpec& spec, int sampleRate) {
+Reverb::Reverb(const ReverbParams& params, int sampleRate) {
     const double scale = sampleRate / 44100.0;
-    const double size = 0.75 + 0.5 * spec.room;
-    rt60_ = 0.3 + 2.5 * spec.room;
+    const double size = 0.75 + 0.5 * params.room;
+    rt60_ = 0.3 + 2.5 * params.room;
     for (int i = 0; i < kLines; ++i) {
         // Process relies on every line being longer than a block.
         const auto delay = static_cast<uint32_t>(
@@ -32,13 +32,15 @@ Reverb::Reverb(const ReverbSpec& spec, int sampleRate) {
         // -60 dB after rt60 seconds, whatever the line's length.
         gain_[i] = static_cast<float>(std::pow(10.0, -3.0 * delay / (rt60_ * sampleRate)));
     }
-    diffuse1_.buffer.assign(static_cast<std::size_t>(std::lround(kDiffuserTunings[0] * scale)), 0.0f);
-    diffuse2_.buffer.assign(static_cast<std::size_t>(std::lround(kDiffuserTunings[1] * scale)), 0.0f);
-    damp_ = static_cast<float>(spec.damp * 0.7);
+    diffuse1_.buffer.assign(static_cast<std::size_t>(std::lround(kDiffuserTunings[0] * scale)),
+                            0.0f);
+    diffuse2_.buffer.assign(static_cast<std::size_t>(std::lround(kDiffuserTunings[1] * scale)),
+                            0.0f);
+    damp_ = static_cast<float>(params.damp * 0.7);
     keep_ = 1.0f - damp_;
-    const double wet = spec.mix * kOutputGain;
-    wet1_ = static_cast<float>(wet * (spec.width / 2.0 + 0.5));
-    wet2_ = static_cast<float>(wet * ((1.0 - spec.width) / 2.0));
+    const double wet = params.mix * kOutputGain;
+    wet1_ = static_cast<float>(wet * (params.width / 2.0 + 0.5));
+    wet2_ = static_cast<float>(wet * ((1.0 - params.width) / 2.0));
 }
 
 double Reverb::TailSeconds() const {
@@ -52,15 +54,15 @@ void Reverb::Process(float* left, float* right, int n) {
     // lines in two four-lane vectors, then write the block back.
     using V4 = float __attribute__((vector_size(16)));
     alignas(16) float in[kMaxBlock];
-    alignas(16) float x[kMaxBlock][kLines];
+    alignas(16) float x[kLines][kMaxBlock];
     for (int k = 0; k < n; ++k) in[k] = diffuse2_.Run(diffuse1_.Run(left[k] + right[k]));
     // Lines are rings; each block is at most two straight runs of one.
     for (int i = 0; i < kLines; ++i) {
         const float* line = lines_[i].data();
         const uint32_t start = (write_ - delay_[i]) & mask_[i];
-        const int first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
-        for (int k = 0; k < first; ++k) x[k][i] = line[start + k];
-        for (int k = first; k < n; ++k) x[k][i] = line[k - first];
+        const auto first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
+        std::memcpy(x[i], line + start, sizeof(float) * first);
+        std::memcpy(x[i] + first, line, sizeof(float) * (n - first));
     }
     auto load = [](const float* p) {
         V4 v;
@@ -72,8 +74,10 @@ void Reverb::Process(float* left, float* right, int n) {
     const V4 signA = load(&kInputSigns[0]), signB = load(&kInputSigns[4]);
     const float keep = keep_, damp = damp_;
     for (int k = 0; k < n; ++k) {
-        lpA = load(&x[k][0]) * keep + lpA * damp;
-        lpB = load(&x[k][4]) * keep + lpB * damp;
+        const V4 xa = {x[0][k], x[1][k], x[2][k], x[3][k]};
+        const V4 xb = {x[4][k], x[5][k], x[6][k], x[7][k]};
+        lpA = xa * keep + lpA * damp;
+        lpB = xb * keep + lpB * damp;
         const V4 ya = lpA * gainA;
         const V4 yb = lpB * gainB;
         const V4 both = ya + yb;
@@ -83,8 +87,10 @@ void Reverb::Process(float* left, float* right, int n) {
         const float outRight = ya[1] - ya[3] + yb[1] - yb[3];
         const V4 za = ya + (signA * in[k] - reflect);
         const V4 zb = yb + (signB * in[k] - reflect);
-        std::memcpy(&x[k][0], &za, sizeof za);
-        std::memcpy(&x[k][4], &zb, sizeof zb);
+        for (int i = 0; i < 4; ++i) {
+            x[i][k] = za[i];
+            x[i + 4][k] = zb[i];
+        }
         left[k] = outLeft * wet1_ + outRight * wet2_;
         right[k] = outRight * wet1_ + outLeft * wet2_;
     }
@@ -93,9 +99,9 @@ void Reverb::Process(float* left, float* right, int n) {
     for (int i = 0; i < kLines; ++i) {
         float* line = lines_[i].data();
         const uint32_t start = write_ & mask_[i];
-        const int first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
-        for (int k = 0; k < first; ++k) line[start + k] = x[k][i];
-        for (int k = first; k < n; ++k) line[k - first] = x[k][i];
+        const auto first = static_cast<int>(std::min<uint32_t>(n, mask_[i] + 1 - start));
+        std::memcpy(line + start, x[i], sizeof(float) * first);
+        std::memcpy(line, x[i] + first, sizeof(float) * (n - first));
     }
     write_ += static_cast<uint32_t>(n);
 }

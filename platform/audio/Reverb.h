@@ -13,11 +13,11 @@ namespace wr {
 /// a fraction of the cost of a bank of comb filters. Feed it the send signal; it returns only
 /// the wet part.
 class Reverb {
-public:
+  public:
     /// Largest block Process takes at once.
     static constexpr int kMaxBlock = 256;
 
-    Reverb(const ReverbSpec& spec, int sampleRate);
+    Reverb(const ReverbParams& params, int sampleRate);
 
     /// Seconds for the tail to fall by 80 dB after the input stops.
     double TailSeconds() const;
@@ -26,7 +26,7 @@ public:
     /// signal. The result does not depend on how the frames are split into calls.
     void Process(float* left, float* right, int n);
 
-private:
+  private:
     static constexpr int kLines = 8;
 
     struct Diffuser {

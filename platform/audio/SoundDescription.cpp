@@ -15,7 +15,7 @@ using nlohmann::json;
 /// Reads the fields of one JSON object, knows where it is in the file, and refuses fields it
 /// was never asked about (a misspelt "atack" would otherwise be silently ignored).
 class FieldReader {
-public:
+  public:
     FieldReader(const json& object, std::string source, std::string path)
         : object_(object), source_(std::move(source)), path_(std::move(path)) {
         if (!object_.is_object()) Fail("", "must be an object");
@@ -104,7 +104,7 @@ public:
         }
     }
 
-private:
+  private:
     static std::string Format(double v) {
         std::ostringstream out;
         out << v;
@@ -130,8 +130,8 @@ private:
 constexpr double kMaxSeconds = 120.0;
 constexpr double kMaxHz = 20000.0;
 
-EnvelopeSpec ReadEnvelope(FieldReader r) {
-    EnvelopeSpec e;
+EnvelopeParams ReadEnvelope(FieldReader r) {
+    EnvelopeParams e;
     e.attack = r.Number("attack", e.attack, 0.0, 10.0);
     e.decay = r.Number("decay", e.decay, 0.0, 30.0);
     e.sustain = r.Number("sustain", e.sustain, 0.0, 1.0);
@@ -140,8 +140,8 @@ EnvelopeSpec ReadEnvelope(FieldReader r) {
     return e;
 }
 
-FilterSpec ReadFilter(FieldReader r) {
-    FilterSpec f;
+FilterParams ReadFilter(FieldReader r) {
+    FilterParams f;
     f.type = r.Choice("type", FilterType::LowPass,
                       {{"lowpass", FilterType::LowPass},
                        {"highpass", FilterType::HighPass},
@@ -158,8 +158,8 @@ FilterSpec ReadFilter(FieldReader r) {
     return f;
 }
 
-FmSpec ReadFm(FieldReader r) {
-    FmSpec fm;
+FmParams ReadFm(FieldReader r) {
+    FmParams fm;
     fm.ratio = r.RequiredNumber("ratio", 0.01, 64.0);
     fm.index = r.RequiredNumber("index", 0.0, 50.0);
     fm.indexEnd = r.OptionalNumber("indexEnd", 0.0, 50.0);
@@ -168,8 +168,8 @@ FmSpec ReadFm(FieldReader r) {
     return fm;
 }
 
-VibratoSpec ReadVibrato(FieldReader r) {
-    VibratoSpec v;
+VibratoParams ReadVibrato(FieldReader r) {
+    VibratoParams v;
     v.rate = r.RequiredNumber("rate", 0.0, 50.0);
     v.depth = r.RequiredNumber("depth", 0.0, 24.0);
     v.delay = r.Number("delay", 0.0, 0.0, kMaxSeconds);
@@ -177,24 +177,24 @@ VibratoSpec ReadVibrato(FieldReader r) {
     return v;
 }
 
-TremoloSpec ReadTremolo(FieldReader r) {
-    TremoloSpec t;
+TremoloParams ReadTremolo(FieldReader r) {
+    TremoloParams t;
     t.rate = r.RequiredNumber("rate", 0.0, 100.0);
     t.depth = r.RequiredNumber("depth", 0.0, 1.0);
     r.RejectUnknown();
     return t;
 }
 
-PitchDropSpec ReadPitchDrop(FieldReader r) {
-    PitchDropSpec p;
+PitchDropParams ReadPitchDrop(FieldReader r) {
+    PitchDropParams p;
     p.semis = r.RequiredNumber("semis", -96.0, 96.0);
     p.time = r.RequiredNumber("time", 0.0001, 10.0);
     r.RejectUnknown();
     return p;
 }
 
-ArpSpec ReadArp(FieldReader r) {
-    ArpSpec a;
+ArpParams ReadArp(FieldReader r) {
+    ArpParams a;
     if (!r.Has("steps")) r.Fail("steps", "is required");
     const json& steps = r.Raw("steps");
     if (!steps.is_array() || steps.empty()) r.Fail("steps", "must be a non-empty list");
@@ -212,8 +212,8 @@ ArpSpec ReadArp(FieldReader r) {
 
 enum class VoiceContext { Timed, Instrument };
 
-VoiceSpec ReadVoice(FieldReader r, VoiceContext context) {
-    VoiceSpec v;
+VoiceParams ReadVoice(FieldReader r, VoiceContext context) {
+    VoiceParams v;
     v.wave = r.Choice("wave", Wave::Sine,
                       {{"sine", Wave::Sine},
                        {"square", Wave::Square},
@@ -264,8 +264,8 @@ VoiceSpec ReadVoice(FieldReader r, VoiceContext context) {
     return v;
 }
 
-InstrumentSpec ReadInstrument(FieldReader r) {
-    InstrumentSpec in;
+InstrumentParams ReadInstrument(FieldReader r) {
+    InstrumentParams in;
     if (!r.Has("voices")) r.Fail("voices", "is required");
     const json& voices = r.Raw("voices");
     if (!voices.is_array() || voices.empty()) r.Fail("voices", "must be a non-empty list");
@@ -309,9 +309,9 @@ double ParseBeats(std::string_view text, bool& ok) {
 /// ("C4", "F#3", "Bb2"), a chord of names joined by '+', "x" (a hit at C4) or "r" (a rest).
 /// Without ":beats" a token lasts as long as the one before it (the first lasts one beat).
 /// "|" marks a bar line and must fall on a bar boundary.
-std::vector<NoteSpec> ParsePattern(const std::string& text, double beatsPerBar,
-                                   const FieldReader& r, const std::string& field) {
-    std::vector<NoteSpec> notes;
+std::vector<Note> ParsePattern(const std::string& text, double beatsPerBar, const FieldReader& r,
+                               const std::string& field) {
+    std::vector<Note> notes;
     std::istringstream in(text);
     std::string token;
     double beat = 0.0;
@@ -329,7 +329,7 @@ std::vector<NoteSpec> ParsePattern(const std::string& text, double beatsPerBar,
             }
             continue;
         }
-        NoteSpec note;
+        Note note;
         std::string_view rest(token);
         const auto at = rest.find('@');
         if (at != std::string_view::npos) {
@@ -354,8 +354,8 @@ std::vector<NoteSpec> ParsePattern(const std::string& text, double beatsPerBar,
             std::size_t pos = 0;
             while (pos <= rest.size()) {
                 const auto plus = rest.find('+', pos);
-                const auto name = rest.substr(pos, plus == std::string_view::npos ? rest.npos
-                                                                                  : plus - pos);
+                const auto name =
+                    rest.substr(pos, plus == std::string_view::npos ? rest.npos : plus - pos);
                 const auto midi = ParseNoteName(name);
                 if (!midi) fail("\"" + std::string(name) + "\" is not a note name like C4 or F#3");
                 note.midi.push_back(*midi);
@@ -372,12 +372,12 @@ std::vector<NoteSpec> ParsePattern(const std::string& text, double beatsPerBar,
     return notes;
 }
 
-double PatternBeats(const std::vector<NoteSpec>& notes) {
+double PatternBeats(const std::vector<Note>& notes) {
     return notes.empty() ? 0.0 : notes.back().beat + notes.back().beats;
 }
 
-TrackSpec ReadTrack(FieldReader r, const SoundDescription& d) {
-    TrackSpec t;
+TrackParams ReadTrack(FieldReader r, const SoundDescription& d) {
+    TrackParams t;
     t.name = r.String("name", "");
     t.instrument = r.RequiredString("instrument");
     if (!d.instruments.count(t.instrument)) {
@@ -439,14 +439,14 @@ TrackSpec ReadTrack(FieldReader r, const SoundDescription& d) {
     return t;
 }
 
-double TrackBeats(const TrackSpec& t) {
+double TrackBeats(const TrackParams& t) {
     double beats = 0.0;
     for (const auto& e : t.sequence) beats += PatternBeats(t.patterns.at(e.pattern)) * e.repeat;
     return beats;
 }
 
-EchoSpec ReadEcho(FieldReader r, const SoundDescription& d) {
-    EchoSpec e;
+EchoParams ReadEcho(FieldReader r, const SoundDescription& d) {
+    EchoParams e;
     e.enabled = true;
     const bool seconds = r.Has("delay");
     const bool beats = r.Has("delayBeats");
@@ -464,8 +464,8 @@ EchoSpec ReadEcho(FieldReader r, const SoundDescription& d) {
     return e;
 }
 
-ReverbSpec ReadReverb(FieldReader r) {
-    ReverbSpec v;
+ReverbParams ReadReverb(FieldReader r) {
+    ReverbParams v;
     v.enabled = true;
     v.room = r.Number("room", v.room, 0.0, 1.0);
     v.damp = r.Number("damp", v.damp, 0.0, 1.0);
@@ -507,7 +507,9 @@ std::optional<int> ParseNoteName(std::string_view name) {
     return midi;
 }
 
-double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 SoundDescription ParseSoundDescription(const nlohmann::json& document, std::string_view source) {
     SoundDescription d;
@@ -519,10 +521,9 @@ SoundDescription ParseSoundDescription(const nlohmann::json& document, std::stri
         r.Fail("format", "version " + std::to_string(format) + " is not supported (expected " +
                              std::to_string(SoundDescription::kFormat) + ")");
     }
-    d.type = r.Choice("type", SoundType::Effect,
-                      {{"effect", SoundType::Effect},
-                       {"music", SoundType::Music},
-                       {"alias", SoundType::Alias}});
+    d.type = r.Choice(
+        "type", SoundType::Effect,
+        {{"effect", SoundType::Effect}, {"music", SoundType::Music}, {"alias", SoundType::Alias}});
     if (!r.Has("type")) r.Fail("type", "is required");
     if (d.type == SoundType::Alias) {
         d.aliasOf = r.RequiredString("of");
@@ -547,7 +548,8 @@ SoundDescription ParseSoundDescription(const nlohmann::json& document, std::stri
         if (d.duration) r.Fail("duration", "music lasts its bars; remove duration");
     }
     if (d.loop && !d.bars && !d.duration) r.Fail("loop", "a loop needs bars or a duration");
-    if (d.loop && d.bars && d.duration) r.Fail("duration", "a loop takes bars or duration, not both");
+    if (d.loop && d.bars && d.duration)
+        r.Fail("duration", "a loop takes bars or duration, not both");
     if (const auto loop_seconds = d.LoopSeconds(); loop_seconds && *loop_seconds > kMaxSeconds) {
         r.Fail("bars", "the loop is longer than 120 seconds");
     }
@@ -557,7 +559,7 @@ SoundDescription ParseSoundDescription(const nlohmann::json& document, std::stri
         if (!voices.is_array()) r.Fail("voices", "must be a list");
         for (std::size_t i = 0; i < voices.size(); ++i) {
             const std::string path = "voices[" + std::to_string(i) + "]";
-            VoiceSpec v = ReadVoice(FieldReader(voices[i], d.source, path), VoiceContext::Timed);
+            VoiceParams v = ReadVoice(FieldReader(voices[i], d.source, path), VoiceContext::Timed);
             if (v.hold && !d.loop) r.Fail(path + ".hold", "only a loop can hold a voice");
             d.voices.push_back(std::move(v));
         }
@@ -576,7 +578,7 @@ SoundDescription ParseSoundDescription(const nlohmann::json& document, std::stri
         const auto loop_seconds = d.LoopSeconds();
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             const std::string path = "tracks[" + std::to_string(i) + "]";
-            TrackSpec t = ReadTrack(FieldReader(tracks[i], d.source, path), d);
+            TrackParams t = ReadTrack(FieldReader(tracks[i], d.source, path), d);
             if (loop_seconds) {
                 // A track must fill the loop a whole number of times, or the seam would fall
                 // in the middle of a phrase. Its start only shifts it round the loop.

@@ -3,21 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace wr {
+#include "platform/audio/SoundDescriptionError.h"
 
-/// A description file that cannot be used. The message reads "<file>: <field path>: <problem>",
-/// for example "cookie.json: voices[1].env.attack: must be at least 0".
-class SoundDescriptionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace wr {
 
 /// Oscillator shapes. `ChipNoise` is white noise held for one period of the voice's frequency,
 /// so it can be pitched like an old sound chip's noise channel.
@@ -29,7 +23,7 @@ enum class SweepCurve { Exponential, Linear };
 
 /// Times in seconds; `decay` and `release` are the time to fall by 60 dB (the curve is
 /// exponential and lands exactly on its target). `sustain` is a level in [0, 1].
-struct EnvelopeSpec {
+struct EnvelopeParams {
     double attack = 0.005;
     double decay = 0.1;
     double sustain = 1.0;
@@ -38,7 +32,7 @@ struct EnvelopeSpec {
 
 /// Cutoffs in Hz. The cutoff moves exponentially from `cutoff` to `cutoffEnd` over `time`
 /// seconds (the voice's gate when `time` is negative). The LFO moves it by `lfoDepth` octaves.
-struct FilterSpec {
+struct FilterParams {
     FilterType type = FilterType::None;
     double cutoff = 1000.0;
     std::optional<double> cutoffEnd;
@@ -52,39 +46,39 @@ struct FilterSpec {
 /// Phase modulation by a sine at the carrier frequency × `ratio`. The index (in radians) moves
 /// exponentially from `index` to `indexEnd` over `time` seconds, so bells and plucks get
 /// brighter at the strike and mellow as they ring.
-struct FmSpec {
+struct FmParams {
     double ratio = 0.0;  ///< 0 = no FM
     double index = 0.0;
     std::optional<double> indexEnd;
     double time = -1.0;
 };
 
-struct VibratoSpec {
+struct VibratoParams {
     double rate = 0.0;   ///< Hz
     double depth = 0.0;  ///< semitones, peak
     double delay = 0.0;  ///< seconds before it fades in
 };
 
-struct TremoloSpec {
+struct TremoloParams {
     double rate = 0.0;   ///< Hz
     double depth = 0.0;  ///< 0..1: the level dips to 1 - depth
 };
 
 /// A short decaying pitch offset at the start: kicks, toms, plucks.
-struct PitchDropSpec {
+struct PitchDropParams {
     double semis = 0.0;
     double time = 0.0;  ///< seconds for the offset to fall by 60 dB
 };
 
 /// Steps through semitone offsets, `rate` seconds per step (chiptune pickups).
-struct ArpSpec {
+struct ArpParams {
     std::vector<double> steps;
     double rate = 0.0;
     bool repeat = true;
 };
 
 /// One oscillator with its envelope, filter and modulators.
-struct VoiceSpec {
+struct VoiceParams {
     Wave wave = Wave::Sine;
     std::optional<double> freq;  ///< Hz; an instrument voice without it follows the note
     double ratio = 1.0;
@@ -92,34 +86,34 @@ struct VoiceSpec {
     std::optional<double> freqEnd;
     double glide = -1.0;  ///< seconds; negative = over the whole gate
     SweepCurve curve = SweepCurve::Exponential;
-    PitchDropSpec pitchDrop;
-    ArpSpec arp;
+    PitchDropParams pitchDrop;
+    ArpParams arp;
     double pulseWidth = 0.5;
-    VibratoSpec vibrato;
-    TremoloSpec tremolo;
-    FmSpec fm;
-    FilterSpec filter;
-    EnvelopeSpec env;
+    VibratoParams vibrato;
+    TremoloParams tremolo;
+    FmParams fm;
+    FilterParams filter;
+    EnvelopeParams env;
     double gain = 1.0;
     double pan = 0.0;  ///< -1 left .. 1 right
     double reverbSend = 1.0;
     double echoSend = 1.0;
 
     // Timing of a voice listed directly in "voices" (not used inside instruments).
-    double start = 0.0;             ///< seconds
+    double start = 0.0;            ///< seconds
     std::optional<double> length;  ///< seconds of gate; absent = attack and decay play out
-    bool hold = false;    ///< plays through a whole loop without envelope, seamlessly
+    bool hold = false;             ///< plays through a whole loop without envelope, seamlessly
 };
 
-struct InstrumentSpec {
-    std::vector<VoiceSpec> voices;
+struct InstrumentParams {
+    std::vector<VoiceParams> voices;
     double gate = 0.9;  ///< fraction of the written note length held before the release
     double gain = 1.0;
     bool oneShot = false;  ///< ignores note lengths: attack and decay always play out
 };
 
 /// One note or chord of a pattern. `midi` is empty for a rest.
-struct NoteSpec {
+struct Note {
     double beat = 0.0;  ///< onset within the pattern
     double beats = 1.0;
     std::vector<int> midi;
@@ -133,12 +127,12 @@ struct SequenceEntry {
     double gain = 1.0;
 };
 
-struct HumanizeSpec {
+struct HumanizeParams {
     double time = 0.0;      ///< seconds, largest onset shift either way
     double velocity = 0.0;  ///< largest relative velocity change
 };
 
-struct TrackSpec {
+struct TrackParams {
     std::string name;
     std::string instrument;
     double gain = 1.0;
@@ -147,12 +141,12 @@ struct TrackSpec {
     double start = 0.0;  ///< beats
     double reverbSend = 1.0;
     double echoSend = 1.0;
-    HumanizeSpec humanize;
-    std::map<std::string, std::vector<NoteSpec>> patterns;
+    HumanizeParams humanize;
+    std::map<std::string, std::vector<Note>> patterns;
     std::vector<SequenceEntry> sequence;
 };
 
-struct EchoSpec {
+struct EchoParams {
     bool enabled = false;
     double delay = 0.25;  ///< seconds (from "delay", or "delayBeats" × beat length)
     double feedback = 0.35;
@@ -161,7 +155,7 @@ struct EchoSpec {
     bool pingPong = false;
 };
 
-struct ReverbSpec {
+struct ReverbParams {
     bool enabled = false;
     double room = 0.5;
     double damp = 0.5;
@@ -190,11 +184,11 @@ struct SoundDescription {
     double gain = 1.0;
     std::optional<double> peak;
     double fadeOut = 0.01;
-    std::vector<VoiceSpec> voices;
-    std::map<std::string, InstrumentSpec> instruments;
-    std::vector<TrackSpec> tracks;
-    EchoSpec echo;
-    ReverbSpec reverb;
+    std::vector<VoiceParams> voices;
+    std::map<std::string, InstrumentParams> instruments;
+    std::vector<TrackParams> tracks;
+    EchoParams echo;
+    ReverbParams reverb;
 
     double SecondsPerBeat() const { return 60.0 / tempo; }
     /// Length of one loop in seconds, when the sound loops.

@@ -1,9 +1,9 @@
 #include "platform/audio/SoundLibrary.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <atomic>
 #include <optional>
-#include <spdlog/spdlog.h>
 #include <thread>
 
 #include "platform/audio/SoundDescription.h"
@@ -105,4 +105,3 @@ void SoundLibrary::Add(std::string name, std::shared_ptr<const AudioClip> clip) 
 }
 
 }  // namespace wr
-

@@ -19,7 +19,7 @@ namespace wr {
 /// for it and hears nothing, which is how a missing clip behaves anyway. Clips are immutable
 /// and shared; the library may be read from any thread.
 class SoundLibrary {
-public:
+  public:
     /// Renders every "*.json" in `dir`, spread over `threads` worker threads (0: one per core).
     /// Blocks until all are done; the result does not depend on the number of threads.
     static SoundLibrary Load(const std::filesystem::path& dir, unsigned threads = 0);
@@ -34,7 +34,7 @@ public:
 
     void Add(std::string name, std::shared_ptr<const AudioClip> clip);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
     std::vector<std::string> errors_;
 };

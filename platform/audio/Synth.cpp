@@ -21,12 +21,16 @@ namespace {
 /// Decaying feedback loops (reverb combs, filters) would otherwise crawl through denormal
 /// numbers at a hundred times the cost. Restores the caller's floating-point mode.
 class FlushDenormals {
-public:
+  public:
 #if defined(__SSE__)
-    FlushDenormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040); }
-    ~FlushDenormals() { _mm_setcsr(saved_); }
+    FlushDenormals() : saved_(_mm_getcsr()) {
+        _mm_setcsr(saved_ | 0x8040);
+    }
+    ~FlushDenormals() {
+        _mm_setcsr(saved_);
+    }
 
-private:
+  private:
     unsigned int saved_;
 #endif
 };
@@ -76,18 +80,20 @@ double Swung(double beat, double swing) {
     return whole + warped;
 }
 
-double PatternBeats(const std::vector<NoteSpec>& notes) {
+double PatternBeats(const std::vector<Note>& notes) {
     return notes.empty() ? 0.0 : notes.back().beat + notes.back().beats;
 }
 
-double VoiceMultiplier(const VoiceSpec& v) { return v.ratio * std::exp2(v.detune / 1200.0); }
+double VoiceMultiplier(const VoiceParams& v) {
+    return v.ratio * std::exp2(v.detune / 1200.0);
+}
 
 void CollectTimedVoices(const SoundDescription& d, int sampleRate, int64_t loopFrames,
                         std::vector<PlacedEvent>& out) {
     for (std::size_t i = 0; i < d.voices.size(); ++i) {
-        const VoiceSpec& v = d.voices[i];
+        const VoiceParams& v = d.voices[i];
         PlacedEvent e;
-        e.voice.spec = &v;
+        e.voice.params = &v;
         const double mult = VoiceMultiplier(v);
         e.voice.freq = v.freq ? *v.freq * mult : 0.0;
         e.voice.freqEnd = v.freqEnd ? *v.freqEnd * mult : 0.0;
@@ -111,8 +117,8 @@ void CollectTrackNotes(const SoundDescription& d, int sampleRate, std::vector<Pl
     const double spb = d.SecondsPerBeat();
     const auto loopSeconds = d.LoopSeconds();
     for (std::size_t ti = 0; ti < d.tracks.size(); ++ti) {
-        const TrackSpec& t = d.tracks[ti];
-        const InstrumentSpec& in = d.instruments.at(t.instrument);
+        const TrackParams& t = d.tracks[ti];
+        const InstrumentParams& in = d.instruments.at(t.instrument);
         Random random(MixSeed(d.seed, 1, static_cast<uint32_t>(ti), 0));
         double trackBeats = 0.0;
         for (const auto& entry : t.sequence) {
@@ -127,7 +133,7 @@ void CollectTrackNotes(const SoundDescription& d, int sampleRate, std::vector<Pl
                 const auto& notes = t.patterns.at(entry.pattern);
                 const double patternBeats = PatternBeats(notes);
                 for (int rep = 0; rep < entry.repeat; ++rep, offset += patternBeats) {
-                    for (const NoteSpec& note : notes) {
+                    for (const Note& note : notes) {
                         if (note.midi.empty()) continue;
                         ++noteIndex;
                         const double onset = Swung(offset + note.beat, d.swing) * spb;
@@ -139,9 +145,9 @@ void CollectTrackNotes(const SoundDescription& d, int sampleRate, std::vector<Pl
                         for (int midi : note.midi) {
                             const double noteHz = MidiToHz(midi + t.transpose + entry.transpose);
                             for (std::size_t vi = 0; vi < in.voices.size(); ++vi) {
-                                const VoiceSpec& v = in.voices[vi];
+                                const VoiceParams& v = in.voices[vi];
                                 PlacedEvent e;
-                                e.voice.spec = &v;
+                                e.voice.params = &v;
                                 const double mult = VoiceMultiplier(v);
                                 e.voice.freq = (v.freq ? *v.freq : noteHz) * mult;
                                 e.voice.freqEnd = v.freqEnd ? *v.freqEnd * mult : 0.0;
@@ -170,7 +176,7 @@ void CollectTrackNotes(const SoundDescription& d, int sampleRate, std::vector<Pl
 /// as the reverb sums its input to mono anyway; echo: two), each channel a plain array so
 /// every add is one contiguous, vectorised loop. A loop treats the buffer as a circle.
 class MixBuffer {
-public:
+  public:
     enum Channel { DryLeft, DryRight, ReverbSend, EchoLeft, EchoRight, kChannels };
 
     MixBuffer(int64_t frames, bool circular, bool reverb, bool echo)
@@ -222,7 +228,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void AddRun(const float* src, int64_t run, int64_t pos, const float* gains) {
         for (int c = 0; c < kChannels; ++c) {
             if (channels_[c].empty() || gains[c] == 0.0f) continue;

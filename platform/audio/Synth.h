@@ -29,7 +29,7 @@ struct RenderInfo {
 ///
 /// Stateless; Render may be called from several threads at once.
 class Synth {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
     /// Samples below this magnitude count as silence when an effect's end is trimmed.
     static constexpr float kSilence = 1e-4f;
@@ -49,7 +49,7 @@ public:
 
     int SampleRate() const { return sampleRate_; }
 
-private:
+  private:
     int sampleRate_;
 };
 

@@ -26,18 +26,22 @@ inline float RoundNearest(float x) {
 
 /// Phase in cycles reduced to [0, 1] (an exact whole number may give 1, which every wave shape
 /// treats like 0).
-inline double Wrap(double x) { return x - RoundNearest(x - 0.5); }
-inline float Wrap(float x) { return x - RoundNearest(x - 0.5f); }
+inline double Wrap(double x) {
+    return x - RoundNearest(x - 0.5);
+}
+inline float Wrap(float x) {
+    return x - RoundNearest(x - 0.5f);
+}
 
 /// sin(2π·phase), phase in cycles; within 4e-6 of the true value, and relative-accurate near 0.
 inline double SinCycles(double phase) {
-    const double x = phase - RoundNearest(phase);             // [-0.5, 0.5]
+    const double x = phase - RoundNearest(phase);            // [-0.5, 0.5]
     const double a = 0.25 - std::fabs(std::fabs(x) - 0.25);  // folded into [0, 0.25]
     const double z = kTwoPi * a;
     const double z2 = z * z;
     const double s =
-        z * (1.0 + z2 * (-1.0 / 6.0 +
-                         z2 * (1.0 / 120.0 + z2 * (-1.0 / 5040.0 + z2 * (1.0 / 362880.0)))));
+        z * (1.0 +
+             z2 * (-1.0 / 6.0 + z2 * (1.0 / 120.0 + z2 * (-1.0 / 5040.0 + z2 * (1.0 / 362880.0)))));
     return std::copysign(s, x);
 }
 

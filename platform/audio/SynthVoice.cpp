@@ -17,8 +17,8 @@ namespace {
 /// block then runs as a few tight passes (phases, oscillator, filter, envelope) that the
 /// compiler can vectorise.
 constexpr int kBlock = 32;
-/// "Decay" and "release" times are the time to fall by 60 dB.
-constexpr double kSilence = 0.001;
+/// "Decay" and "release" times are the time to fall by 60 dB, to this level.
+constexpr double kMinus60Db = 0.001;
 using synth_math::Exp2;
 using synth_math::kTwoPi;
 using synth_math::SinCycles;
@@ -71,15 +71,16 @@ struct Pink {
 
 /// Linear attack, exponential decay and release that land exactly on their targets.
 class Envelope {
-public:
-    Envelope(const EnvelopeSpec& e, int64_t gateFrames, int sampleRate)
+  public:
+    Envelope(const EnvelopeParams& e, int64_t gateFrames, int sampleRate)
         : attack_(std::llround(e.attack * sampleRate)),
           decay_(std::llround(e.decay * sampleRate)),
           release_(std::llround(e.release * sampleRate)),
           gate_(gateFrames),
           sustain_(e.sustain),
-          kDecay_(decay_ > 0 ? std::pow(kSilence, 1.0 / static_cast<double>(decay_)) : 0.0),
-          kRelease_(release_ > 0 ? std::pow(kSilence, 1.0 / static_cast<double>(release_)) : 0.0) {
+          kDecay_(decay_ > 0 ? std::pow(kMinus60Db, 1.0 / static_cast<double>(decay_)) : 0.0),
+          kRelease_(release_ > 0 ? std::pow(kMinus60Db, 1.0 / static_cast<double>(release_))
+                                 : 0.0) {
         // Powers of the per-sample factors, so a run of up to a block is computed in closed
         // form (and vectorised) instead of as a chain of multiplications.
         decayPow_[0] = releasePow_[0] = 1.0;
@@ -92,7 +93,7 @@ public:
 
     /// Writes the next `n` (≤ kBlock) levels, one run of a stage at a time.
     void Fill(float* out, int n) {
-        constexpr double kScale = 1.0 / (1.0 - kSilence);
+        constexpr double kScale = 1.0 / (1.0 - kMinus60Db);
         int i = 0;
         while (i < n) {
             if (frame_ == gate_ && stage_ < Release) Enter(Release);
@@ -104,7 +105,8 @@ public:
                 case Attack: {
                     run = std::min(run, attack_ - pos_);
                     const double step = 1.0 / static_cast<double>(attack_);
-                    for (int64_t k = 0; k < run; ++k) out[i + k] = static_cast<float>((pos_ + k + 1) * step);
+                    for (int64_t k = 0; k < run; ++k)
+                        out[i + k] = static_cast<float>((pos_ + k + 1) * step);
                     pos_ += run;
                     level_ = pos_ * step;
                     if (pos_ >= attack_) Enter(Decay);
@@ -115,11 +117,11 @@ public:
                     const double span = (1.0 - sustain_) * kScale;
                     for (int64_t k = 0; k < run; ++k) {
                         out[i + k] = static_cast<float>(
-                            sustain_ + span * (y_ * decayPow_[k + 1] - kSilence));
+                            sustain_ + span * (y_ * decayPow_[k + 1] - kMinus60Db));
                     }
                     y_ *= decayPow_[run];
                     pos_ += run;
-                    level_ = sustain_ + span * (y_ - kSilence);
+                    level_ = sustain_ + span * (y_ - kMinus60Db);
                     if (pos_ >= decay_) {
                         level_ = sustain_;
                         out[i + run - 1] = static_cast<float>(sustain_);
@@ -134,11 +136,12 @@ public:
                     run = std::min(run, release_ - pos_);
                     const double span = releaseFrom_ * kScale;
                     for (int64_t k = 0; k < run; ++k) {
-                        out[i + k] = static_cast<float>(span * (y_ * releasePow_[k + 1] - kSilence));
+                        out[i + k] =
+                            static_cast<float>(span * (y_ * releasePow_[k + 1] - kMinus60Db));
                     }
                     y_ *= releasePow_[run];
                     pos_ += run;
-                    level_ = span * (y_ - kSilence);
+                    level_ = span * (y_ - kMinus60Db);
                     if (pos_ >= release_) {
                         level_ = 0.0;
                         out[i + run - 1] = 0.0f;
@@ -155,7 +158,7 @@ public:
         }
     }
 
-private:
+  private:
     enum Stage { Attack, Decay, Sustain, Release, Done };
 
     void Enter(Stage s) {
@@ -188,7 +191,7 @@ private:
 /// A value moving from `from` to `to` over `time` seconds, then staying there; exponential
 /// when both ends are positive and the sweep asks for it, else linear.
 class Sweep {
-public:
+  public:
     Sweep(double from, double to, double time, bool exponential)
         : from_(from),
           to_(to),
@@ -202,7 +205,7 @@ public:
         return exponential_ ? from_ * Exp2(log2Ratio_ * u) : from_ + (to_ - from_) * u;
     }
 
-private:
+  private:
     double from_, to_, rate_;
     bool exponential_;
     double log2Ratio_;
@@ -227,7 +230,7 @@ constexpr Triangular kTri;
 
 int64_t SynthVoice::Frames(const VoiceEvent& event) const {
     if (event.holdFrames > 0) return 2 * event.holdFrames;
-    const EnvelopeSpec& e = event.spec->env;
+    const EnvelopeParams& e = event.params->env;
     const int64_t attack = std::llround(e.attack * sampleRate_);
     const int64_t decay = std::llround(e.decay * sampleRate_);
     const int64_t release = std::llround(e.release * sampleRate_);
@@ -239,13 +242,13 @@ int64_t SynthVoice::Frames(const VoiceEvent& event) const {
 }
 
 void SynthVoice::Render(const VoiceEvent& event, float* out) const {
-    const VoiceSpec& v = *event.spec;
+    const VoiceParams& v = *event.params;
     const double sr = sampleRate_;
     const int64_t total = Frames(event);
     const bool held = event.holdFrames > 0;
     const double period = static_cast<double>(event.holdFrames) / sr;
 
-    const EnvelopeSpec& es = v.env;
+    const EnvelopeParams& es = v.env;
     const int64_t attack = std::llround(es.attack * sr);
     const int64_t decay = std::llround(es.decay * sr);
     const int64_t gate = event.oneShot ? attack + decay : event.gateFrames;
@@ -265,7 +268,7 @@ void SynthVoice::Render(const VoiceEvent& event, float* out) const {
     const Sweep glide(event.freq, hasGlide ? event.freqEnd : event.freq,
                       v.glide >= 0.0 ? v.glide : gateSeconds, v.curve == SweepCurve::Exponential);
     // The pitch drop falls by 60 dB over its time: semis · 2^(t · log2(0.001) / time).
-    const double dropRate = v.pitchDrop.time > 0.0 ? std::log2(kSilence) / v.pitchDrop.time : 0.0;
+    const double dropRate = v.pitchDrop.time > 0.0 ? std::log2(kMinus60Db) / v.pitchDrop.time : 0.0;
 
     auto freqAt = [&](double t) {
         double f = hasGlide ? glide.At(t) : event.freq;
@@ -336,9 +339,14 @@ void SynthVoice::Render(const VoiceEvent& event, float* out) const {
     int64_t cycleBase = 0;
     double phase = 0.0;
     switch (v.wave) {
-        case Wave::Saw: phase = 0.5; break;
-        case Wave::Triangle: phase = 0.25; break;
-        default: break;
+        case Wave::Saw:
+            phase = 0.5;
+            break;
+        case Wave::Triangle:
+            phase = 0.25;
+            break;
+        default:
+            break;
     }
     double modPhase = 0.0;
     const double pw = v.pulseWidth;

@@ -9,20 +9,20 @@ namespace wr {
 /// One sounding of one voice: a note of an instrument, or a timed voice of an effect, with
 /// every choice already made (frequency, length, loudness, seed).
 struct VoiceEvent {
-    const VoiceSpec* spec = nullptr;  ///< not owned; outlives the event
-    double freq = 0.0;                ///< Hz at the start (0 for unpitched noise)
-    double freqEnd = 0.0;             ///< Hz at the end of the glide; 0 = no glide
-    int64_t gateFrames = 0;           ///< frames before the release starts
-    bool oneShot = false;             ///< attack and decay play out whatever the gate
-    int64_t holdFrames = 0;           ///< > 0: a held loop voice of this period
+    const VoiceParams* params = nullptr;  ///< not owned; outlives the event
+    double freq = 0.0;                    ///< Hz at the start (0 for unpitched noise)
+    double freqEnd = 0.0;                 ///< Hz at the end of the glide; 0 = no glide
+    int64_t gateFrames = 0;               ///< frames before the release starts
+    bool oneShot = false;                 ///< attack and decay play out whatever the gate
+    int64_t holdFrames = 0;               ///< > 0: a held loop voice of this period
     double amplitude = 1.0;
     uint32_t seed = 1;
 };
 
-/// Renders single voice events to mono samples. Stateless apart from its scratch buffers;
-/// one instance per thread.
+/// Renders single voice events to mono samples. Holds nothing but the sample rate, so one
+/// instance may serve any number of threads.
 class SynthVoice {
-public:
+  public:
     explicit SynthVoice(int sampleRate) : sampleRate_(sampleRate) {}
 
     /// Frames the event produces: gate plus release (a held voice gives two periods, of which
@@ -32,7 +32,7 @@ public:
     /// Writes Frames(event) mono samples to `out`.
     void Render(const VoiceEvent& event, float* out) const;
 
-private:
+  private:
     int sampleRate_;
 };
 

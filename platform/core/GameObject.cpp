@@ -144,6 +144,12 @@ void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent_) return;
     std::unique_ptr<GameObject> self =
         parent_ ? parent_->DetachChild(this) : scene_->DetachRoot(this);
+    if (newParent && &newParent->scene() != scene_) {
+        // Moving into another scene: the subtree now lives and dies with that one.
+        std::vector<GameObject*> subtree;
+        CollectSubtree(subtree);
+        for (GameObject* o : subtree) o->scene_ = &newParent->scene();
+    }
     if (newParent) {
         newParent->AddChild(std::move(self));
     } else {

@@ -12,9 +12,15 @@ namespace wr {
 
 InputSystem::InputSystem(Runtime& runtime) : runtime_(runtime) {}
 
-void InputSystem::Push(const PointerEvent& event) { queue_.emplace_back(event); }
-void InputSystem::Push(const KeyEvent& event) { queue_.emplace_back(event); }
-void InputSystem::PushWorldTap(Vec2 world) { queue_.emplace_back(WorldTap{world}); }
+void InputSystem::Push(const PointerEvent& event) {
+    queue_.emplace_back(event);
+}
+void InputSystem::Push(const KeyEvent& event) {
+    queue_.emplace_back(event);
+}
+void InputSystem::PushWorldTap(Vec2 world) {
+    queue_.emplace_back(WorldTap{world});
+}
 
 void InputSystem::Tap(Vec2 pixel, int pointerId) {
     Push(PointerEvent{PointerPhase::Down, pointerId, pixel});
@@ -27,7 +33,8 @@ Vec2 InputSystem::screen() const {
 }
 
 Vec2 InputSystem::ScreenToWorld(Vec2 pixel) const {
-    if (const Camera* camera = Camera::Main(runtime_)) return camera->ScreenToWorld(pixel, screen());
+    if (const Camera* camera = Camera::Main(runtime_))
+        return camera->ScreenToWorld(pixel, screen());
     const float ppu = screen().y / 10;
     return {(pixel.x - screen().x / 2) / ppu, -(pixel.y - screen().y / 2) / ppu};
 }
@@ -49,15 +56,20 @@ void InputSystem::DeliverInput() {
 
 void InputSystem::Deliver(const KeyEvent& event) {
     switch (event.key) {
-        case Key::Escape: onBack.Fire(); break;
+        case Key::Escape:
+            onBack.Fire();
+            break;
         case Key::R:
             if (!event.alt) onRestartKey.Fire();
             break;
-        case Key::F11: onToggleFullScreen.Fire(); break;
+        case Key::F11:
+            onToggleFullScreen.Fire();
+            break;
         case Key::Enter:
             if (event.alt) onToggleFullScreen.Fire();
             break;
-        case Key::Other: break;
+        case Key::Other:
+            break;
     }
 }
 
@@ -75,9 +87,11 @@ void InputSystem::Deliver(const PointerEvent& event) {
         if (node) {
             data.localPosition = node->ToLocal(event.position);
             if (node->rectSize.x != 0)
-                data.normalizedPosition.x = (data.localPosition.x - node->rectMin.x) / node->rectSize.x;
+                data.normalizedPosition.x =
+                    (data.localPosition.x - node->rectMin.x) / node->rectSize.x;
             if (node->rectSize.y != 0)
-                data.normalizedPosition.y = (data.localPosition.y - node->rectMin.y) / node->rectSize.y;
+                data.normalizedPosition.y =
+                    (data.localPosition.y - node->rectMin.y) / node->rectSize.y;
         }
         data.over = hit && UiLayout::HandlerFor(*hit->object) == handler;
         return data;
@@ -85,13 +99,20 @@ void InputSystem::Deliver(const PointerEvent& event) {
 
     switch (event.phase) {
         case PointerPhase::Down: {
-            if (presses_.count(event.pointerId)) break;  // a second down without an up
+            if (auto lost = presses_.find(event.pointerId); lost != presses_.end()) {
+                // Its release never came (focus lost mid-press): let the old press go, unclicked.
+                Component* old = lost->second.handler;
+                presses_.erase(lost);
+                if (old && old->isActiveAndEnabled())
+                    dynamic_cast<PointerHandler*>(old)->OnPointerUp(dataFor(old, event.position));
+            }
             if (hit) {
                 ++interfacePresses_;
                 Component* handler = UiLayout::HandlerFor(*hit->object);
                 presses_[event.pointerId] = {handler, event.position};
                 if (handler)
-                    dynamic_cast<PointerHandler*>(handler)->OnPointerDown(dataFor(handler, event.position));
+                    dynamic_cast<PointerHandler*>(handler)->OnPointerDown(
+                        dataFor(handler, event.position));
             } else {
                 presses_[event.pointerId] = {nullptr, event.position};
                 TapWorld(ScreenToWorld(event.position));
@@ -103,7 +124,8 @@ void InputSystem::Deliver(const PointerEvent& event) {
             if (it == presses_.end() || !it->second.handler) break;
             Component* handler = it->second.handler;
             if (handler->isActiveAndEnabled())
-                dynamic_cast<PointerHandler*>(handler)->OnDrag(dataFor(handler, it->second.pressPosition));
+                dynamic_cast<PointerHandler*>(handler)->OnDrag(
+                    dataFor(handler, it->second.pressPosition));
             break;
         }
         case PointerPhase::Up: {

@@ -32,7 +32,7 @@ class GameObject;
 /// Events come from the window's event loop, or from tests and replays through Push. Events
 /// pushed while the input is being delivered wait for the next frame. Main thread only.
 class InputSystem : public RuntimeSystem {
-public:
+  public:
     explicit InputSystem(Runtime& runtime);
 
     void Push(const PointerEvent& event);
@@ -63,7 +63,7 @@ public:
     int interfacePresses() const { return interfacePresses_; }
     int worldTaps() const { return worldTaps_; }
 
-private:
+  private:
     struct WorldTap {
         Vec2 world;
     };

@@ -32,16 +32,25 @@ SwipeDirection SwipeRecognizer::DirectionOf(Vec2 delta, float otherBelow) {
     const float degrees = std::atan2(-delta.y, delta.x) / kDegToRad;
     const int sector = static_cast<int>(std::lround(degrees / 45.0f));  // -4..4
     switch (sector) {
-        case 0: return SwipeDirection::Right;
-        case 1: return SwipeDirection::UpRight;
-        case 2: return SwipeDirection::Up;
-        case 3: return SwipeDirection::UpLeft;
+        case 0:
+            return SwipeDirection::Right;
+        case 1:
+            return SwipeDirection::UpRight;
+        case 2:
+            return SwipeDirection::Up;
+        case 3:
+            return SwipeDirection::UpLeft;
         case 4:
-        case -4: return SwipeDirection::Left;
-        case -3: return SwipeDirection::DownLeft;
-        case -2: return SwipeDirection::Down;
-        case -1: return SwipeDirection::DownRight;
-        default: return SwipeDirection::Other;
+        case -4:
+            return SwipeDirection::Left;
+        case -3:
+            return SwipeDirection::DownLeft;
+        case -2:
+            return SwipeDirection::Down;
+        case -1:
+            return SwipeDirection::DownRight;
+        default:
+            return SwipeDirection::Other;
     }
 }
 
@@ -54,7 +63,8 @@ void SwipeRecognizer::Feed(const PointerEvent& event) {
     const float scale = std::max(dpiScale, 0.01f);
     switch (event.phase) {
         case PointerPhase::Down:
-            if (tracking_) return;
+            // The same pointer down again means its release was lost: start afresh.
+            if (tracking_ && event.pointerId != pointer_) return;
             tracking_ = true;
             swiping_ = false;
             pointer_ = event.pointerId;

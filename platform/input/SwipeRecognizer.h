@@ -12,7 +12,18 @@ namespace wr {
 
 /// Direction of a swipe from its start to where the pointer is now, on the screen as the
 /// player sees it (Up is towards the top of the screen).
-enum class SwipeDirection { None, Left, Right, Up, Down, UpLeft, UpRight, DownLeft, DownRight, Other };
+enum class SwipeDirection {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    UpLeft,
+    UpRight,
+    DownLeft,
+    DownRight,
+    Other
+};
 
 enum class SwipePhase { Start, Move, End };
 
@@ -28,14 +39,14 @@ struct SwipeEvent {
 /// or remove handlers (itself included) while it runs: a removed handler is not called again,
 /// one added is called from the next event on.
 class SwipeSignal {
-public:
+  public:
     using Handler = std::function<void(const SwipeEvent&)>;
     int Add(Handler handler);
     void Remove(int handle);
     void Fire(const SwipeEvent& event) const;
     size_t size() const { return handlers_.size(); }
 
-private:
+  private:
     std::vector<std::pair<int, std::shared_ptr<Handler>>> handlers_;
     int next_ = 1;
 };
@@ -46,7 +57,7 @@ private:
 /// without movement in between gives all three). One pointer at a time: the first one down. A
 /// press released without passing the threshold is no swipe (it is a tap).
 class SwipeRecognizer {
-public:
+  public:
     float threshold = 20;  ///< pixels at 96 dpi
     float dpiScale = 1;
     /// Movements shorter than this many pixels (× dpiScale) have direction Other.
@@ -67,7 +78,7 @@ public:
     /// sectors: a diagonal when neither axis clearly dominates).
     static SwipeDirection DirectionOf(Vec2 delta, float otherBelow);
 
-private:
+  private:
     bool tracking_ = false;
     bool swiping_ = false;
     int pointer_ = 0;

@@ -12,9 +12,10 @@ namespace wr {
 void BoxCollider2D::SetSize(Vec2 size) {
     if (!IsFinite(size) || size.x <= 0 || size.y <= 0 || size.x > physics::kMaxShapeSize ||
         size.y > physics::kMaxShapeSize) {
-        spdlog::error("physics: {}.size ({}, {}) refused: each side must be positive and at most "
-                      "{}; kept ({}, {})",
-                      Describe(), size.x, size.y, physics::kMaxShapeSize, size_.x, size_.y);
+        spdlog::error(
+            "physics: {}.size ({}, {}) refused: each side must be positive and at most "
+            "{}; kept ({}, {})",
+            Describe(), size.x, size.y, physics::kMaxShapeSize, size_.x, size_.y);
         return;
     }
     if (size == size_) return;
@@ -27,10 +28,11 @@ bool BoxCollider2D::MakeShape(const Placement& where, Shape& out, std::string& p
     if (!IsFinite(extent) || extent.x < physics::kMinShapeSize ||
         extent.y < physics::kMinShapeSize || extent.x > physics::kMaxShapeSize ||
         extent.y > physics::kMaxShapeSize) {
-        problem = fmt::format("size ({}, {}) scaled by ({}, {}) gives a box of ({}, {}); each side "
-                              "must lie in {}..{}",
-                              size_.x, size_.y, where.scale.x, where.scale.y, extent.x, extent.y,
-                              physics::kMinShapeSize, physics::kMaxShapeSize);
+        problem = fmt::format(
+            "size ({}, {}) scaled by ({}, {}) gives a box of ({}, {}); each side "
+            "must lie in {}..{}",
+            size_.x, size_.y, where.scale.x, where.scale.y, extent.x, extent.y,
+            physics::kMinShapeSize, physics::kMaxShapeSize);
         return false;
     }
     out.kind = Shape::Kind::Box;

@@ -20,16 +20,17 @@ float Collider::Shape::Area() const {
 }
 
 float Collider::Shape::InertiaPerMass() const {
-    return kind == Kind::Box
-               ? (halfExtents.x * halfExtents.x + halfExtents.y * halfExtents.y) / 3
-               : radius * radius / 2;
+    return kind == Kind::Box ? (halfExtents.x * halfExtents.x + halfExtents.y * halfExtents.y) / 3
+                             : radius * radius / 2;
 }
 
 Collider::~Collider() {
     if (world_) world_->UnregisterCollider(*this, /*quiet=*/true);
 }
 
-void Collider::Awake() { PhysicsWorld::Of(runtime()).RegisterCollider(*this); }
+void Collider::Awake() {
+    PhysicsWorld::Of(runtime()).RegisterCollider(*this);
+}
 
 void Collider::OnEnable() {
     if (world_) world_->RefreshCollider(*this);
@@ -51,10 +52,11 @@ void Collider::SetTrigger(bool trigger) {
 
 void Collider::SetMaterial(const PhysicsMaterial2D& material) {
     if (!material.IsValid()) {
-        spdlog::error("physics: {}.material (friction {}, bounciness {}) refused: friction must "
-                      "lie in 0..{} and bounciness in 0..1; kept (friction {}, bounciness {})",
-                      Describe(), material.friction, material.bounciness, physics::kMaxFriction,
-                      material_.friction, material_.bounciness);
+        spdlog::error(
+            "physics: {}.material (friction {}, bounciness {}) refused: friction must "
+            "lie in 0..{} and bounciness in 0..1; kept (friction {}, bounciness {})",
+            Describe(), material.friction, material.bounciness, physics::kMaxFriction,
+            material_.friction, material_.bounciness);
         return;
     }
     material_ = material;
@@ -73,8 +75,9 @@ void Collider::SetDensity(float density) {
 
 void Collider::SetOffset(Vec2 offset) {
     if (!physics::IsSanePoint(offset)) {
-        spdlog::error("physics: {}.offset ({}, {}) refused: not finite or beyond ±{}; kept ({}, {})",
-                      Describe(), offset.x, offset.y, physics::kMaxCoordinate, offset_.x, offset_.y);
+        spdlog::error(
+            "physics: {}.offset ({}, {}) refused: not finite or beyond ±{}; kept ({}, {})",
+            Describe(), offset.x, offset.y, physics::kMaxCoordinate, offset_.x, offset_.y);
         return;
     }
     if (offset == offset_) return;

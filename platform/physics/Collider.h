@@ -34,7 +34,7 @@ class Rigidbody2D;
 /// the field, and the collider keeps its previous value. A shape too small or too large after
 /// scaling stays out of the simulation (logged) until it becomes usable.
 class Collider : public Component {
-public:
+  public:
     /// Where the collider's shape sits in its body's frame (no scale there): the shape's
     /// centre (the offset, scaled and carried through the child's transform), its rotation in
     /// degrees and the collider object's world scale (absolute values).
@@ -49,7 +49,7 @@ public:
         enum class Kind { Box, Circle };
         Kind kind = Kind::Box;
         Vec2 center;
-        Vec2 halfExtents;  ///< boxes
+        Vec2 halfExtents;    ///< boxes
         float rotation = 0;  ///< boxes, degrees
         float radius = 0;    ///< circles
         /// Area in square units.
@@ -102,7 +102,7 @@ public:
     /// Type name for messages ("BoxCollider2D").
     virtual const char* typeName() const = 0;
 
-protected:
+  protected:
     /// Builds the shape at `where`; false with `problem` set when it cannot be simulated.
     virtual bool MakeShape(const Placement& where, Shape& out, std::string& problem) const = 0;
     /// Derived setters call this after a change of geometry.
@@ -110,7 +110,7 @@ protected:
     /// "'Level/Box': BoxCollider2D" for messages.
     std::string Describe() const;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class PhysicsBody;
 

@@ -11,7 +11,7 @@ namespace wr {
 /// and ended touching; the world acts on the list after the step, when Box2D is unlocked and
 /// game code may change anything. Internal to platform/physics.
 class ContactRecorder final : public b2ContactListener {
-public:
+  public:
     /// A pair of colliders (by serial, low first) that began or stopped touching.
     struct Event {
         uint64_t low;
@@ -26,7 +26,7 @@ public:
     std::vector<Event> Take();
     bool empty() const { return events_.empty(); }
 
-private:
+  private:
     void Record(b2Contact* contact, bool begin);
     std::vector<Event> events_;
 };

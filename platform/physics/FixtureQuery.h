@@ -9,7 +9,7 @@ namespace wr {
 /// Collects the fixtures whose boxes overlap a query box (b2World::QueryAABB). Internal to
 /// platform/physics.
 class FixtureQuery final : public b2QueryCallback {
-public:
+  public:
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;

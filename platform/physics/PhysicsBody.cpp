@@ -128,9 +128,10 @@ void PhysicsBody::RefreshMass() {
         if (std::isfinite(aboutOrigin) && back > 0.5f * static_cast<float>(inertia)) {
             data.I = aboutOrigin;
         } else {
-            spdlog::warn("physics: '{}': its shapes sit too far from the body's origin for their "
-                         "size; the body cannot rotate",
-                         object.Path());
+            spdlog::warn(
+                "physics: '{}': its shapes sit too far from the body's origin for their "
+                "size; the body cannot rotate",
+                object.Path());
         }
     }
     body->SetMassData(&data);
@@ -142,6 +143,8 @@ bool PhysicsBody::WantsEnabled() const {
     return !dead && poseValid && (!rigidbody || rigidbody->isActiveAndEnabled());
 }
 
-float PhysicsBody::RotationDegrees() const { return body->GetAngle() * physics::kRadToDeg; }
+float PhysicsBody::RotationDegrees() const {
+    return body->GetAngle() * physics::kRadToDeg;
+}
 
 }  // namespace wr

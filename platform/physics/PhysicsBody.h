@@ -16,7 +16,7 @@ class Rigidbody2D;
 /// One Box2D body and what the world keeps about it. Internal to platform/physics: owned by
 /// PhysicsWorld, reached by Rigidbody2D and Collider through their private pointers.
 class PhysicsBody {
-public:
+  public:
     /// Creates the b2Body (disabled) at the object's world pose, or at the origin when that
     /// pose is not usable (`poseValid` false; the body stays out of the simulation).
     PhysicsBody(b2World& world, GameObject& object, Rigidbody2D* rigidbody, uint64_t serial);
@@ -44,11 +44,14 @@ public:
     uint64_t serial;
     std::vector<Collider*> colliders;  ///< attached, in attach order
 
-    bool poseValid = true;   ///< the object's pose could be given to Box2D
-    bool seenEnabled = true; ///< Rigidbody2D::enabled as last seen
-    bool dead = false;       ///< destroyed; the record goes at the next safe point
+    bool poseValid = true;       ///< the object's pose could be given to Box2D
+    bool seenEnabled = true;     ///< Rigidbody2D::enabled as last seen
+    bool dead = false;           ///< destroyed; the record goes at the next safe point
     unsigned syncedVersion = 0;  ///< sum of transform versions up the hierarchy, last followed
     int depth = 0;               ///< parents of its object: parents are written back first
+    /// An object above carries a body of its own: when that one moves, this object's local
+    /// pose must be written anew even if this body stood still.
+    bool underBody = false;
 
     // Position writes: what was last written to the object, to skip bodies that did not move.
     b2Vec2 writtenPosition{0, 0};

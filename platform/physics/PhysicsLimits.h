@@ -40,7 +40,9 @@ constexpr float kMaxFriction = 1.0e3f;
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
-inline bool IsFiniteNumber(float v) { return std::isfinite(v); }
+inline bool IsFiniteNumber(float v) {
+    return std::isfinite(v);
+}
 /// A position Box2D can work with.
 inline bool IsSanePoint(Vec2 p) {
     return IsFinite(p) && std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;

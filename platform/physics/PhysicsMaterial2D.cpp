@@ -11,8 +11,7 @@ bool PhysicsMaterial2D::IsValid() const {
            std::isfinite(bounciness) && bounciness >= 0 && bounciness <= 1;
 }
 
-void FieldCodec<PhysicsMaterial2D>::Read(const Json& j, PhysicsMaterial2D& out,
-                                         LoadContext& ctx) {
+void FieldCodec<PhysicsMaterial2D>::Read(const Json& j, PhysicsMaterial2D& out, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected {\"friction\": f, \"bounciness\": b}");
     PhysicsMaterial2D read = out;
     for (const auto& [key, value] : j.items()) {

@@ -70,8 +70,8 @@ void RegisterPhysicsTypes(ComponentRegistry& registry) {
                     if (!type) ctx.Fail("expected \"dynamic\", \"kinematic\" or \"static\"");
                     rb.SetBodyType(*type);
                 })
-        .Custom("mass", Number<Rigidbody2D>(&Rigidbody2D::SetMass, physics::kMinMass,
-                                            physics::kMaxMass))
+        .Custom("mass",
+                Number<Rigidbody2D>(&Rigidbody2D::SetMass, physics::kMinMass, physics::kMaxMass))
         .Custom("useAutoMass", Flag<Rigidbody2D>(&Rigidbody2D::SetUseAutoMass))
         .Custom("gravityScale",
                 Number<Rigidbody2D>(&Rigidbody2D::SetGravityScale, -physics::kMaxGravityScale,
@@ -91,8 +91,7 @@ void RegisterPhysicsTypes(ComponentRegistry& registry) {
     box.Custom("size", [](BoxCollider2D& c, const Json& j, LoadContext& ctx) {
         Vec2 v;
         FieldCodec<Vec2>::Read(j, v, ctx);
-        if (!(v.x > 0 && v.y > 0 && v.x <= physics::kMaxShapeSize &&
-              v.y <= physics::kMaxShapeSize))
+        if (!(v.x > 0 && v.y > 0 && v.x <= physics::kMaxShapeSize && v.y <= physics::kMaxShapeSize))
             ctx.Fail("each side must be positive and at most " +
                      std::to_string(physics::kMaxShapeSize));
         c.SetSize(v);

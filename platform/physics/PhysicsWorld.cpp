@@ -101,7 +101,9 @@ PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
     return *runtime.AddSystem<PhysicsWorld>();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Runtime& runtime) { return runtime.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const Runtime& runtime) {
+    return runtime.GetSystem<PhysicsWorld>();
+}
 
 Vec2 PhysicsWorld::gravity() const {
     const b2Vec2 g = world_->GetGravity();
@@ -150,7 +152,7 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
         const unsigned version = ChainVersion(body.object, nullptr);
         if (version != body.syncedVersion) {
             body.syncedVersion = version;
-            FollowObject(body, dt);
+            FollowObject(body);
             if (body.dead) continue;
         }
         for (size_t k = 0; k < body.colliders.size(); ++k) {
@@ -187,10 +189,15 @@ void PhysicsWorld::SyncBeforeStep(float dt) {
 void PhysicsWorld::SyncAfterStep() {
     if (writeOrderDirty_) {
         writeOrder_.clear();
-        for (auto& body : bodies_)
-            if (!body->dead) writeOrder_.push_back(body.get());
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const PhysicsBody* a, const PhysicsBody* b) { return a->depth < b->depth; });
+        for (auto& body : bodies_) {
+            if (body->dead) continue;
+            body->depth = DepthOf(body->object);
+            body->underBody = HasBodyAbove(body->object);
+            writeOrder_.push_back(body.get());
+        }
+        std::stable_sort(
+            writeOrder_.begin(), writeOrder_.end(),
+            [](const PhysicsBody* a, const PhysicsBody* b) { return a->depth < b->depth; });
         writeOrderDirty_ = false;
     }
     std::vector<PhysicsBody*> runaways;
@@ -212,34 +219,35 @@ void PhysicsWorld::SyncAfterStep() {
             body->writtenAngle = a;
             continue;
         }
-        if (p == body->writtenPosition && a == body->writtenAngle) continue;
+        if (!body->underBody && p == body->writtenPosition && a == body->writtenAngle) continue;
         if (!physics::IsSanePoint({p.x, p.y}) || !physics::IsSaneRotation(a * physics::kRadToDeg)) {
             runaways.push_back(body);
             continue;
         }
-        WriteBack(*body);
+        WriteBack(*body, body->underBody);
     }
     for (PhysicsBody* body : runaways) {
         if (body->dead) continue;
-        spdlog::error("physics: '{}': its body left the usable world at ({}, {}); it is taken out "
-                      "of the simulation until the object is moved back",
-                      body->object.Path(), body->body->GetPosition().x, body->body->GetPosition().y);
+        spdlog::error(
+            "physics: '{}': its body left the usable world at ({}, {}); it is taken out "
+            "of the simulation until the object is moved back",
+            body->object.Path(), body->body->GetPosition().x, body->body->GetPosition().y);
         body->poseValid = false;
         UpdateBodyEnabled(*body);
     }
 }
 
-void PhysicsWorld::WriteBack(PhysicsBody& body) {
+void PhysicsWorld::WriteBack(PhysicsBody& body, bool whole) {
     const b2Vec2 p = body.body->GetPosition();
     const float a = body.body->GetAngle();
     GameObject& o = body.object;
     GameObject* parent = o.parent();
     // Only what changed is written, so an untouched rotation keeps its exact authored value.
-    if (!(p == body.writtenPosition)) {
+    if (whole || !(p == body.writtenPosition)) {
         const Vec2 world{p.x, p.y};
         o.local.position = parent ? parent->InverseTransformPoint(world) : world;
     }
-    if (a != body.writtenAngle) {
+    if (whole || a != body.writtenAngle) {
         const float degrees = a * physics::kRadToDeg;
         o.local.rotation = parent ? degrees - parent->WorldRotation() : degrees;
     }
@@ -396,8 +404,6 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
     PhysicsBody* body = nullptr;
     if (rigidbody) {
         body = &BodyOf(*rigidbody);
-        // Creating the body may have attached this collider already (adoption).
-        if (collider.body_) return;
     } else {
         body = &CreateBody(collider.gameObject(), nullptr);
         collider.ownsBody_ = true;
@@ -439,8 +445,9 @@ Collider::Placement PhysicsWorld::PlacementOf(const Collider& collider,
     Vec2 point = collider.offset_;
     float rotation = 0;
     for (const GameObject* o = &own; o && o != &carrier; o = o->parent()) {
-        point = Rotate({point.x * o->local.scale.x, point.y * o->local.scale.y}, o->local.rotation) +
-                o->local.position;
+        point =
+            Rotate({point.x * o->local.scale.x, point.y * o->local.scale.y}, o->local.rotation) +
+            o->local.position;
         rotation += o->local.rotation;
     }
     const Vec2 carrierScale = carrier.WorldScale();
@@ -463,9 +470,10 @@ void PhysicsWorld::BuildFixture(Collider& collider) {
     bool ok = physics::IsSanePoint(at.center) && physics::IsSaneRotation(at.rotation) &&
               IsFinite(at.scale);
     if (!ok) {
-        problem = fmt::format("its place in the body, ({}, {}) turned {} scaled ({}, {}), cannot "
-                              "be simulated",
-                              at.center.x, at.center.y, at.rotation, at.scale.x, at.scale.y);
+        problem = fmt::format(
+            "its place in the body, ({}, {}) turned {} scaled ({}, {}), cannot "
+            "be simulated",
+            at.center.x, at.center.y, at.rotation, at.scale.x, at.scale.y);
     } else {
         ok = collider.MakeShape(at, shape, problem);
     }
@@ -508,7 +516,8 @@ void PhysicsWorld::ReenterCollider(Collider& collider) {
     collider.body_->RefreshMass();
     EndPairsOf({&collider}, true);
     // A handler of those exits may have switched it off or moved it.
-    if (collider.body_ && !collider.fixture_ && collider.isActiveAndEnabled()) BuildFixture(collider);
+    if (collider.body_ && !collider.fixture_ && collider.isActiveAndEnabled())
+        BuildFixture(collider);
 }
 
 void PhysicsWorld::ApplyMaterial(Collider& collider) {
@@ -518,7 +527,8 @@ void PhysicsWorld::ApplyMaterial(Collider& collider) {
     // Contacts mix the two materials when they begin; running ones must mix again.
     for (b2ContactEdge* e = collider.body_->body->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
-        if (c->GetFixtureA() != collider.fixture_ && c->GetFixtureB() != collider.fixture_) continue;
+        if (c->GetFixtureA() != collider.fixture_ && c->GetFixtureB() != collider.fixture_)
+            continue;
         c->ResetFriction();
         c->ResetRestitution();
     }
@@ -552,10 +562,11 @@ PhysicsBody& PhysicsWorld::CreateBody(GameObject& object, Rigidbody2D* rigidbody
     PhysicsBody& body = *record;
     if (!body.poseValid) {
         const Vec2 p = object.WorldPosition();
-        spdlog::error("physics: '{}': position ({}, {}) rotation {} cannot be simulated (not "
-                      "finite, or beyond ±{}); its body stays out of the simulation until the "
-                      "object is moved somewhere usable",
-                      object.Path(), p.x, p.y, object.WorldRotation(), physics::kMaxCoordinate);
+        spdlog::error(
+            "physics: '{}': position ({}, {}) rotation {} cannot be simulated (not "
+            "finite, or beyond ±{}); its body stays out of the simulation until the "
+            "object is moved somewhere usable",
+            object.Path(), p.x, p.y, object.WorldRotation(), physics::kMaxCoordinate);
     }
     body.syncedVersion = ChainVersion(object, nullptr);
     body.depth = DepthOf(object);
@@ -622,7 +633,7 @@ void PhysicsWorld::PlaceBody(PhysicsBody& body, Vec2 position, float degrees) {
     if (body.dead) return;
     body.hasMoveTarget = body.hasRotationTarget = false;
     Teleport(body, position, degrees);
-    WriteBack(body);
+    WriteBack(body, body.underBody);
     if (!body.poseValid) {
         body.poseValid = true;
         UpdateBodyEnabled(body);
@@ -688,8 +699,7 @@ void PhysicsWorld::ChangeBodyType(PhysicsBody& body) {
     contactSearchNeeded_ = true;
 }
 
-void PhysicsWorld::FollowObject(PhysicsBody& body, float dt) {
-    (void)dt;
+void PhysicsWorld::FollowObject(PhysicsBody& body) {
     GameObject& o = body.object;
     const int depth = DepthOf(o);
     if (depth != body.depth) {
@@ -700,10 +710,11 @@ void PhysicsWorld::FollowObject(PhysicsBody& body, float dt) {
     const float r = o.WorldRotation();
     if (!physics::IsSanePoint(p) || !physics::IsSaneRotation(r)) {
         if (body.poseValid) {
-            spdlog::error("physics: '{}': moved to ({}, {}) rotation {}, which cannot be "
-                          "simulated (not finite, or beyond ±{}); its body is out of the "
-                          "simulation until the object is moved somewhere usable",
-                          o.Path(), p.x, p.y, r, physics::kMaxCoordinate);
+            spdlog::error(
+                "physics: '{}': moved to ({}, {}) rotation {}, which cannot be "
+                "simulated (not finite, or beyond ±{}); its body is out of the "
+                "simulation until the object is moved somewhere usable",
+                o.Path(), p.x, p.y, r, physics::kMaxCoordinate);
             body.poseValid = false;
             UpdateBodyEnabled(body);
         }
@@ -806,8 +817,8 @@ std::vector<Collider*> PhysicsWorld::TouchingColliders(const Collider& collider)
 }
 
 size_t PhysicsWorld::bodyCount() const {
-    return static_cast<size_t>(std::count_if(bodies_.begin(), bodies_.end(),
-                                             [](const auto& b) { return !b->dead; }));
+    return static_cast<size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return !b->dead; }));
 }
 
 size_t PhysicsWorld::simulatedBodyCount() const {
@@ -826,8 +837,15 @@ PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider& a, const Collider& b) 
 unsigned PhysicsWorld::ChainVersion(const GameObject& object, const GameObject* stop) {
     // Versions only grow, so their sum changes whenever any of them does.
     unsigned sum = 0;
-    for (const GameObject* o = &object; o && o != stop; o = o->parent()) sum += o->transformVersion();
+    for (const GameObject* o = &object; o && o != stop; o = o->parent())
+        sum += o->transformVersion();
     return sum;
+}
+
+bool PhysicsWorld::HasBodyAbove(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (o->GetComponent<Rigidbody2D>()) return true;
+    return false;
 }
 
 int PhysicsWorld::DepthOf(const GameObject& object) {

@@ -37,7 +37,7 @@ class Rigidbody2D;
 /// Added to the runtime when it is set up (`runtime.AddSystem<PhysicsWorld>()`) or on first use
 /// by `Of`; the latter must not happen inside another system's hook. Main thread only.
 class PhysicsWorld : public RuntimeSystem {
-public:
+  public:
     static constexpr float kGravity = -9.81f;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -79,7 +79,7 @@ public:
     size_t simulatedBodyCount() const;
     long long stepCount() const { return steps_; }
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody2D;
 
@@ -129,9 +129,9 @@ private:
     void WakeAround(PhysicsBody& body);
     void ChangeBodyType(PhysicsBody& body);
     /// Writes the body's pose to its object (no version bump: physics moved it).
-    void WriteBack(PhysicsBody& body);
+    void WriteBack(PhysicsBody& body, bool whole);
     /// The object's pose (and the hierarchy above it) changed: the body follows.
-    void FollowObject(PhysicsBody& body, float dt);
+    void FollowObject(PhysicsBody& body);
     void SweepDeadBodies();
 
     // The step.
@@ -148,6 +148,7 @@ private:
     static PairKey KeyOf(const Collider& a, const Collider& b);
     static unsigned ChainVersion(const GameObject& object, const GameObject* stop);
     static int DepthOf(const GameObject& object);
+    static bool HasBodyAbove(const GameObject& object);
 
     std::unique_ptr<ContactRecorder> recorder_;
     std::unique_ptr<b2World> world_;

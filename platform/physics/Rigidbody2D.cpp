@@ -37,7 +37,9 @@ Rigidbody2D::~Rigidbody2D() {
     if (world_ && body_) world_->DestroyRigidbody(*this, /*quiet=*/true);
 }
 
-void Rigidbody2D::Awake() { PhysicsWorld::Of(runtime()).BodyOf(*this); }
+void Rigidbody2D::Awake() {
+    PhysicsWorld::Of(runtime()).BodyOf(*this);
+}
 
 void Rigidbody2D::OnEnable() {
     if (body_) world_->UpdateBodyEnabled(*body_);
@@ -166,9 +168,10 @@ Vec2 Rigidbody2D::position() const {
 
 void Rigidbody2D::SetPosition(Vec2 world) {
     if (!physics::IsSanePoint(world)) {
-        spdlog::error("physics: '{}': Rigidbody2D.position ({}, {}) refused: not finite or beyond "
-                      "±{}",
-                      gameObject().Path(), world.x, world.y, physics::kMaxCoordinate);
+        spdlog::error(
+            "physics: '{}': Rigidbody2D.position ({}, {}) refused: not finite or beyond "
+            "±{}",
+            gameObject().Path(), world.x, world.y, physics::kMaxCoordinate);
         return;
     }
     if (!body_) {
@@ -199,9 +202,10 @@ void Rigidbody2D::SetRotation(float degrees) {
 
 void Rigidbody2D::MovePosition(Vec2 world) {
     if (!physics::IsSanePoint(world)) {
-        spdlog::error("physics: '{}': Rigidbody2D.MovePosition ({}, {}) refused: not finite or "
-                      "beyond ±{}",
-                      gameObject().Path(), world.x, world.y, physics::kMaxCoordinate);
+        spdlog::error(
+            "physics: '{}': Rigidbody2D.MovePosition ({}, {}) refused: not finite or "
+            "beyond ±{}",
+            gameObject().Path(), world.x, world.y, physics::kMaxCoordinate);
         return;
     }
     if (!body_) {
@@ -215,8 +219,9 @@ void Rigidbody2D::MovePosition(Vec2 world) {
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!physics::IsSaneRotation(degrees)) {
-        spdlog::error("physics: '{}': Rigidbody2D.MoveRotation {} refused: not finite or beyond ±{}",
-                      gameObject().Path(), degrees, physics::kMaxRotation);
+        spdlog::error(
+            "physics: '{}': Rigidbody2D.MoveRotation {} refused: not finite or beyond ±{}",
+            gameObject().Path(), degrees, physics::kMaxRotation);
         return;
     }
     if (!body_) {
@@ -275,7 +280,9 @@ void Rigidbody2D::AddAngularImpulse(float impulse) {
     body_->body->ApplyAngularImpulse(impulse, true);
 }
 
-bool Rigidbody2D::isSleeping() const { return body_ && !body_->body->IsAwake(); }
+bool Rigidbody2D::isSleeping() const {
+    return body_ && !body_->body->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->body->SetAwake(true);
@@ -285,7 +292,9 @@ void Rigidbody2D::Sleep() {
     if (body_) body_->body->SetAwake(false);
 }
 
-bool Rigidbody2D::isSimulated() const { return body_ && body_->body->IsEnabled(); }
+bool Rigidbody2D::isSimulated() const {
+    return body_ && body_->body->IsEnabled();
+}
 
 bool Rigidbody2D::IsTouching(const Collider& other) const {
     if (!body_) return false;

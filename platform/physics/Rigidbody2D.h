@@ -25,15 +25,17 @@ std::optional<BodyType> ParseBodyType(std::string_view name);
 /// once, with exit messages); destroyed with the component.
 ///
 /// Interface units: world units, seconds, kilograms, degrees counter-clockwise. After each step
-/// the body's pose is written to its object. An object moved by anything else (an animation, a
-/// teleport, SetWorldPosition) carries its body along before the next step: a kinematic body
-/// travels there during the step (pushing what is in its way), static and dynamic bodies jump
-/// there (dynamic ones keep their velocity).
+/// the body's pose is written to its object. An object moved by anything else carries its body
+/// along before the next step, as long as the move is announced: SetWorldPosition /
+/// SetWorldRotation, or MarkTransformChanged after writing `local` (animators and tweens do
+/// this), on the object or any parent. A kinematic body then travels there during the step
+/// (pushing and carrying what is in its way); static and dynamic bodies, and any move longer
+/// than Box2D allows in one step (2 units, 90°), jump there (dynamic ones keep their velocity).
 ///
 /// Setters check their input: non-finite values are refused, values beyond the limits of
 /// PhysicsLimits.h are refused or clamped, each logged with the object and the field.
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
@@ -108,7 +110,7 @@ public:
     /// World position of the centre of mass.
     Vec2 worldCenterOfMass() const;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class PhysicsBody;
     bool CheckVector(Vec2 v, const char* field, float limit, Vec2& out) const;

@@ -20,7 +20,7 @@ enum class CameraClearFlags {
 /// Cameras draw in order of `depth` (then creation), each over the previous; the user
 /// interface is drawn over all of them.
 class Camera : public Component {
-public:
+  public:
     /// Half the height of the view, world units.
     float orthographicSize = 5;
     /// Distance from the camera to its near and far clip planes. The camera sits

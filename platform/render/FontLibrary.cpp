@@ -13,9 +13,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig 2.14 loses a few bytes of every configuration it parses (inside
-// FcInitLoadConfigAndFonts); the leak checker of sanitised builds is told so, and only that.
+// FcInitLoadConfigAndFonts); the leak checker of sanitised builds is told so. The library has
+// no frame pointers, so only its name shows in the checker's short stacks.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:FcInitLoadConfigAndFonts\nleak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n";
 }
 #endif
 
@@ -140,7 +141,8 @@ const std::vector<std::string>& FontLibrary::Fallbacks() {
             }
         }
         for (const char* family : optional)
-            if (std::string file = FindFamily(family); !file.empty()) fallbacks_.push_back(std::move(file));
+            if (std::string file = FindFamily(family); !file.empty())
+                fallbacks_.push_back(std::move(file));
     }
     return fallbacks_;
 }

@@ -34,7 +34,7 @@ struct TextRun {
 /// Korean font where one is installed, Liberation Sans). Main thread of the renderer only
 /// (fontconfig look-ups are shared and locked).
 class FontLibrary {
-public:
+  public:
     explicit FontLibrary(std::filesystem::path fontsDir);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -61,7 +61,7 @@ public:
     /// Width of `text` in `font`, pixels.
     static int Measure(_TTF_Font* font, const std::string& text);
 
-private:
+  private:
     const std::vector<std::string>& Fallbacks();
 
     std::filesystem::path fontsDir_;

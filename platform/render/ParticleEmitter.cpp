@@ -32,7 +32,9 @@ void ParticleEmitter::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleEmitter::Update() { Step(static_cast<float>(runtime().time().deltaTime)); }
+void ParticleEmitter::Update() {
+    Step(static_cast<float>(runtime().time().deltaTime));
+}
 
 void ParticleEmitter::Play() {
     if (emitting_) return;
@@ -47,7 +49,9 @@ void ParticleEmitter::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleEmitter::Clear() { particles_.clear(); }
+void ParticleEmitter::Clear() {
+    particles_.clear();
+}
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
@@ -123,7 +127,9 @@ float ParticleEmitter::Random01() {
     return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
 }
 
-float ParticleEmitter::Uniform(Vec2 range) { return range.x + (range.y - range.x) * Random01(); }
+float ParticleEmitter::Uniform(Vec2 range) {
+    return range.x + (range.y - range.x) * Random01();
+}
 
 void ParticleEmitter::SpawnOne() {
     Particle p;

@@ -30,7 +30,7 @@ struct Particle {
 /// pairs drawn uniformly. Randomness comes from the emitter's own generator, never the game's,
 /// so effects cannot change the outcome of a level.
 class ParticleEmitter : public Renderer {
-public:
+  public:
     bool playOnAwake = true;
     bool looping = true;
     float duration = 5;       ///< seconds of one emission cycle
@@ -85,7 +85,7 @@ public:
     Color ParticleColor(const Particle& p) const;
     float ParticleSize(const Particle& p) const;
 
-private:
+  private:
     void Step(float dt);
     void Advance(float dt);
     void SpawnOne();

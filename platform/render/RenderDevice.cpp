@@ -17,7 +17,9 @@
 namespace wr {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 SDL_Texture* StaticTexture(SDL_Renderer* renderer, int w, int h, const std::vector<uint32_t>& px) {
     SDL_Texture* t =
@@ -83,23 +85,26 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
     return device;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(std::shared_ptr<SDL_Window> window,
-                                                            bool vsync, bool software,
-                                                            const std::filesystem::path& assetsDir) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(
+    std::shared_ptr<SDL_Window> window, bool vsync, bool software,
+    const std::filesystem::path& assetsDir) {
     SDL_Renderer* renderer = nullptr;
     if (!software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         renderer = SDL_CreateRenderer(window.get(), -1, flags);
-        if (!renderer) spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
+        if (!renderer)
+            spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
     }
     if (!renderer)
-        renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = SDL_CreateRenderer(window.get(), -1,
+                                      SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
         spdlog::error("no renderer for the window: {}", SDL_GetError());
         return nullptr;
     }
-    std::unique_ptr<RenderDevice> device(new RenderDevice(renderer, std::move(window), nullptr, assetsDir));
+    std::unique_ptr<RenderDevice> device(
+        new RenderDevice(renderer, std::move(window), nullptr, assetsDir));
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         device->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -170,6 +175,7 @@ void RenderDevice::Draw(SDL_Texture* texture, const Quad& quad, Color color) {
                           static_cast<SDL_RendererFlip>(flip));
     }
     ++drawCalls_;
+    if (recorder) recorder->push_back({texture, quad, color});
 }
 
 void RenderDevice::Fill(const Quad& quad, Color color) {
@@ -184,6 +190,7 @@ void RenderDevice::Fill(const Quad& quad, Color color) {
     const SDL_FRect rect{quad.center.x - w / 2, quad.center.y - h / 2, w, h};
     SDL_RenderFillRectF(renderer_, &rect);
     ++drawCalls_;
+    if (recorder) recorder->push_back({nullptr, quad, color});
 }
 
 void RenderDevice::Present() {

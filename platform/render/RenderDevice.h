@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Affine2D.h"
@@ -34,13 +35,20 @@ struct Quad {
     static Quad From(const Affine2D& toScreen, Vec2 localCenter, Vec2 localSize);
 };
 
+/// A draw call as the device issued it: `texture` nullptr for a solid Fill.
+struct RecordedDraw {
+    SDL_Texture* texture = nullptr;
+    Quad quad;
+    Color color;
+};
+
 /// One SDL renderer with the caches of what it draws (pictures, fonts, texts).
 ///
 /// Two kinds: a window's renderer (accelerated with vsync when the system offers it), or a
 /// headless one: SDL's software renderer drawing into an offscreen picture, which needs no
 /// display and no video driver (tests, tools, screenshots on a server). Main thread only.
 class RenderDevice {
-public:
+  public:
     /// A headless device of width × height pixels. Reads pictures and fonts under `assetsDir`.
     static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height,
                                                         const std::filesystem::path& assetsDir);
@@ -90,8 +98,10 @@ public:
 
     /// Draw calls issued since the device was made (for benchmarks).
     long long drawCalls() const { return drawCalls_; }
+    /// When set, every draw call issued is also appended here (benchmarks replay them).
+    std::vector<RecordedDraw>* recorder = nullptr;
 
-private:
+  private:
     RenderDevice(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> window, SDL_Surface* surface,
                  const std::filesystem::path& assetsDir);
     Raster ReadTarget(int width, int height);
@@ -99,8 +109,8 @@ private:
     std::unique_ptr<SdlLibraries> libraries_;
     std::shared_ptr<SDL_Window> window_;  ///< outlives the renderer (destroyed in ~RenderDevice)
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;   ///< headless: the renderer's own (unused, tiny) surface
-    SDL_Texture* frame_ = nullptr;     ///< headless: the picture frames are drawn into
+    SDL_Surface* surface_ = nullptr;  ///< headless: the renderer's own (unused, tiny) surface
+    SDL_Texture* frame_ = nullptr;    ///< headless: the picture frames are drawn into
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
@@ -108,7 +118,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     int width_ = 0;
     int height_ = 0;
-    int viewWidth_ = 0;   ///< size of the target being drawn now (frame or capture)
+    int viewWidth_ = 0;  ///< size of the target being drawn now (frame or capture)
     int viewHeight_ = 0;
     bool vsync_ = false;
     long long drawCalls_ = 0;

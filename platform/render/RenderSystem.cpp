@@ -20,7 +20,8 @@ namespace wr {
 namespace {
 
 Affine2D WorldMatrix(const GameObject& object) {
-    const Affine2D local = Affine2D::Trs(object.local.position, object.local.rotation, object.local.scale);
+    const Affine2D local =
+        Affine2D::Trs(object.local.position, object.local.rotation, object.local.scale);
     return object.parent() ? WorldMatrix(*object.parent()) * local : local;
 }
 
@@ -36,9 +37,9 @@ void DrawSprite(RenderDevice& device, const SpriteRenderer& sprite, const Affine
     Quad quad = Quad::From(view * WorldMatrix(sprite.gameObject()), {0, 0}, size);
     quad.flipX ^= sprite.flipX;
     quad.flipY ^= sprite.flipY;
-    SDL_Texture* texture = device.sprites().Get(sprite.sprite,
-                                                static_cast<int>(std::ceil(std::fabs(quad.size.x))),
-                                                static_cast<int>(std::ceil(std::fabs(quad.size.y))));
+    SDL_Texture* texture =
+        device.sprites().Get(sprite.sprite, static_cast<int>(std::ceil(std::fabs(quad.size.x))),
+                             static_cast<int>(std::ceil(std::fabs(quad.size.y))));
     device.Draw(texture, quad, sprite.color);
 }
 
@@ -126,7 +127,8 @@ void RenderSystem::DrawCamera(const Camera& camera, Vec2 screen, std::vector<Dra
     if (!camera.SeesWorldPlane()) return;
 
     std::vector<Renderer*> renderers = runtime_.FindObjectsOfType<Renderer>();
-    std::erase_if(renderers, [&](const Renderer* r) { return !camera.SeesLayer(r->gameObject().layer); });
+    std::erase_if(renderers,
+                  [&](const Renderer* r) { return !camera.SeesLayer(r->gameObject().layer); });
     std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         return a->sortingOrder < b->sortingOrder;
@@ -134,7 +136,8 @@ void RenderSystem::DrawCamera(const Camera& camera, Vec2 screen, std::vector<Dra
 
     const float ppu = camera.PixelsPerUnit(screen);
     const Vec2 centre = camera.gameObject().WorldPosition();
-    const Affine2D view{ppu, 0, 0, -ppu, screen.x / 2 - centre.x * ppu, screen.y / 2 + centre.y * ppu};
+    const Affine2D view{
+        ppu, 0, 0, -ppu, screen.x / 2 - centre.x * ppu, screen.y / 2 + centre.y * ppu};
     for (const Renderer* renderer : renderers) {
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
             DrawSprite(*device_, *sprite, view);

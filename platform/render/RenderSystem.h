@@ -20,7 +20,7 @@ class RenderDevice;
 /// Headless games (tests, the solver) run without one; screenshot tests and tools add one
 /// with AddHeadless, the app gets one from its Window. Main thread only.
 class RenderSystem : public RuntimeSystem {
-public:
+  public:
     RenderSystem(Runtime& runtime, std::unique_ptr<RenderDevice> device);
     ~RenderSystem() override;
 
@@ -48,7 +48,7 @@ public:
 
     RenderDevice& device() { return *device_; }
 
-private:
+  private:
     void RenderScene(int width, int height, std::vector<Drawn>* drawn);
     void DrawCamera(const Camera& camera, Vec2 screen, std::vector<Drawn>* drawn);
 

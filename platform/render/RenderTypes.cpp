@@ -92,7 +92,8 @@ void RegisterRenderTypes(ComponentRegistry& registry) {
         .Custom("maxParticles",
                 [](ParticleEmitter& e, const Json& j, LoadContext& ctx) {
                     FieldCodec<int>::Read(j, e.maxParticles, ctx);
-                    if (e.maxParticles < 0 || e.maxParticles > 100000) ctx.Fail("maxParticles outside 0..100000");
+                    if (e.maxParticles < 0 || e.maxParticles > 100000)
+                        ctx.Fail("maxParticles outside 0..100000");
                 })
         .Custom("startLifetime", RangeField<&ParticleEmitter::startLifetime>)
         .Custom("startSpeed", RangeField<&ParticleEmitter::startSpeed>)

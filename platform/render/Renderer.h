@@ -8,7 +8,7 @@ namespace wr {
 /// layer a camera culls are skipped by that camera; the rest are drawn in the order of
 /// sortingLayer, then sortingOrder, then creation (later on top).
 class Renderer : public Component {
-public:
+  public:
     int sortingLayer = 0;
     int sortingOrder = 0;
 };

@@ -6,7 +6,7 @@ namespace wr {
 /// (reference counted, any thread). Drawing needs them; the window and headless devices each
 /// hold one.
 class SdlLibraries {
-public:
+  public:
     SdlLibraries();
     ~SdlLibraries();
     SdlLibraries(const SdlLibraries&) = delete;
@@ -15,7 +15,7 @@ public:
     /// True when SDL_ttf started.
     bool ttfReady() const { return ttfReady_; }
 
-private:
+  private:
     bool ttfReady_ = false;
 };
 

@@ -38,7 +38,9 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixel
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {}
 
-SpriteCache::~SpriteCache() { Clear(); }
+SpriteCache::~SpriteCache() {
+    Clear();
+}
 
 int SpriteCache::Bucket(int pixels) {
     pixels = std::clamp(pixels, 1, kMaxRaster);
@@ -54,9 +56,9 @@ SpriteCache::Picture& SpriteCache::Find(const std::string& sprite) {
     Picture& picture = pictures_[sprite];
     std::string error;
     if (IsBitmapName(sprite)) {
-        const std::filesystem::path file =
-            std::filesystem::path(sprite).is_absolute() ? std::filesystem::path(sprite)
-                                                        : artDir_ / sprite;
+        const std::filesystem::path file = std::filesystem::path(sprite).is_absolute()
+                                               ? std::filesystem::path(sprite)
+                                               : artDir_ / sprite;
         SDL_Surface* loaded = IMG_Load(file.c_str());
         SDL_Surface* argb =
             loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -110,7 +112,8 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
     }
     const Raster raster = picture.svg->Render(bw, bh);
     ++stats_.rasterizations;
-    SDL_Texture* texture = MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
+    SDL_Texture* texture =
+        MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
     if (!texture) {
         spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, bw, bh, SDL_GetError());
         return Placeholder();
@@ -126,7 +129,9 @@ std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
     return picture.size;
 }
 
-bool SpriteCache::IsMissing(const std::string& sprite) { return Find(sprite).missing; }
+bool SpriteCache::IsMissing(const std::string& sprite) {
+    return Find(sprite).missing;
+}
 
 void SpriteCache::Drop(Variant& v) {
     SDL_DestroyTexture(v.texture);

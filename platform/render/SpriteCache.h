@@ -31,7 +31,7 @@ class SvgDocument;
 /// Rasters unused for a while are dropped, and the least recently used ones whenever the cache
 /// holds more than `budgetBytes`. Main thread of the renderer only.
 class SpriteCache {
-public:
+  public:
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
@@ -65,7 +65,7 @@ public:
     /// Frames a raster may stay unused before it is dropped.
     long long keepFrames = 1800;
 
-private:
+  private:
     struct Variant {
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;

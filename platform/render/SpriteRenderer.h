@@ -15,7 +15,7 @@ namespace wr {
 /// rasterised at the pixel size it appears at, so it stays sharp at any window size; a missing
 /// picture draws as a magenta box and is logged once.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::string sprite;
     Vec2 size{1, 1};
     /// Multiplies the picture; alpha 0 hides it.

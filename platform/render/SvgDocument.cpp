@@ -35,7 +35,9 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file
         new SvgDocument(handle, Vec2(static_cast<float>(w), static_cast<float>(h))));
 }
 
-SvgDocument::~SvgDocument() { g_object_unref(handle_); }
+SvgDocument::~SvgDocument() {
+    g_object_unref(handle_);
+}
 
 Raster SvgDocument::Render(int width, int height) const {
     Raster raster;

@@ -21,7 +21,7 @@ struct Raster {
 
 /// One parsed SVG file, rasterised by librsvg at any size. Not thread-safe; one owner.
 class SvgDocument {
-public:
+  public:
     /// Parses `file`; nullptr with `error` set when it cannot be read or parsed.
     static std::unique_ptr<SvgDocument> Load(const std::filesystem::path& file, std::string& error);
     ~SvgDocument();
@@ -33,7 +33,7 @@ public:
     /// Renders the whole document stretched to exactly width × height pixels.
     Raster Render(int width, int height) const;
 
-private:
+  private:
     SvgDocument(_RsvgHandle* handle, Vec2 size) : handle_(handle), size_(size) {}
     _RsvgHandle* handle_;
     Vec2 size_;

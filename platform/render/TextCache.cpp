@@ -10,7 +10,9 @@ namespace wr {
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 const TextCache::Entry& TextCache::Get(const std::string& fontFile, int pixels,
                                        std::string_view text) {
@@ -57,7 +59,8 @@ const TextLayout& TextCache::Layout(std::string_view text, const std::string& fo
     auto [it, inserted] = layouts_.try_emplace(key_);
     it->second.lastUsed = frame_;
     if (inserted)
-        it->second.layout = TextLayout::Build(fonts_, text, fontName, pixels, wrapWidth, lineSpacing);
+        it->second.layout =
+            TextLayout::Build(fonts_, text, fontName, pixels, wrapWidth, lineSpacing);
     return it->second.layout;
 }
 

@@ -21,7 +21,7 @@ class FontLibrary;
 /// `keepFrames` frames are dropped (a typewriter makes one per visible length). Main thread
 /// of the renderer only.
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -46,7 +46,7 @@ public:
     size_t size() const { return entries_.size(); }
     long long keepFrames = 300;
 
-private:
+  private:
     struct CachedLayout {
         TextLayout layout;
         long long lastUsed = 0;

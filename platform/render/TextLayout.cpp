@@ -42,7 +42,8 @@ std::vector<Atom> SplitAtoms(const std::vector<TextRun>& runs) {
                                 atoms.back().kind == kind && kind != AtomKind::Newline && !cjk &&
                                 !previousAllowsBreak;
             const bool sameSpace = !atoms.empty() && atoms.back().kind == AtomKind::Space &&
-                                   kind == AtomKind::Space && atoms.back().fontFile == &run.fontFile;
+                                   kind == AtomKind::Space &&
+                                   atoms.back().fontFile == &run.fontFile;
             if (extend || sameSpace) {
                 atoms.back().text += bytes;
                 ++atoms.back().charCount;
@@ -102,8 +103,9 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const st
             continue;
         }
         if (atom.kind == AtomKind::Space && wrapped && lines.back().empty()) continue;
-        const bool hasWords = std::any_of(lines.back().begin(), lines.back().end(),
-                                          [](const Placed& p) { return p.atom->kind == AtomKind::Word; });
+        const bool hasWords =
+            std::any_of(lines.back().begin(), lines.back().end(),
+                        [](const Placed& p) { return p.atom->kind == AtomKind::Word; });
         if (atom.kind == AtomKind::Word && wrapWidth > 0 && atom.breakBefore && hasWords &&
             x + atom.width > wrapWidth + 0.5f) {
             newLine(true);
@@ -133,7 +135,8 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const st
             piece.text = atom.text;
             piece.x = p.x;
             TTF_Font* font = fonts.Get(piece.fontFile, pixelSize);
-            piece.y = top + static_cast<float>(primaryAscent - (font ? TTF_FontAscent(font) : primaryAscent));
+            piece.y = top + static_cast<float>(primaryAscent -
+                                               (font ? TTF_FontAscent(font) : primaryAscent));
             piece.line = static_cast<int>(l);
             piece.firstChar = atom.firstChar;
             piece.charCount = atom.charCount;

@@ -25,7 +25,7 @@ struct TextPiece {
 /// spaces, and between Chinese, Japanese and Korean characters); a word longer than the width
 /// stays whole. Runs of different fonts on a line share the first font's baseline.
 class TextLayout {
-public:
+  public:
     /// Lays out `text` in font `fontName` at `pixelSize`; `wrapWidth` ≤ 0: no wrapping.
     static TextLayout Build(FontLibrary& fonts, std::string_view text, const std::string& fontName,
                             int pixelSize, float wrapWidth, float lineSpacing = 1);

@@ -23,17 +23,23 @@ constexpr int kMinHeight = 270;
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_r: return Key::R;
-        case SDLK_F11: return Key::F11;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_F11:
+            return Key::F11;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        default: return Key::Other;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        default:
+            return Key::Other;
     }
 }
 }  // namespace
 
-Window::Window(Runtime& runtime, WindowOptions options) : runtime_(runtime), options_(std::move(options)) {
+Window::Window(Runtime& runtime, WindowOptions options)
+    : runtime_(runtime), options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -77,7 +83,9 @@ Window::Window(Runtime& runtime, WindowOptions options) : runtime_(runtime), opt
     lastPump_ = SDL_GetTicks64();
 }
 
-Window::~Window() { SaveSize(true); }
+Window::~Window() {
+    SaveSize(true);
+}
 
 InputSystem* Window::Input() {
     InputSystem* input = runtime_.GetSystem<InputSystem>();
@@ -140,45 +148,65 @@ void Window::PumpEvents() {
     const int rate = std::clamp(runtime_.targetFrameRate, 1, 1000);
     const unsigned long long frameMs = 1000 / rate;
     const unsigned long long now = SDL_GetTicks64();
-    if (!paced && now - lastPump_ < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - (now - lastPump_)));
+    if (!paced && now - lastPump_ < frameMs)
+        SDL_Delay(static_cast<Uint32>(frameMs - (now - lastPump_)));
     lastPump_ = SDL_GetTicks64();
 }
 
 void Window::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: runtime_.RequestQuit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: PauseApp(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: PauseApp(false); break;
+        case SDL_QUIT:
+            runtime_.RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            PauseApp(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            PauseApp(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: PauseApp(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    PauseApp(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: PauseApp(false); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    PauseApp(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateDeviceInfo();
-                    if (!fullScreen() && !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED)) {
+                    if (!fullScreen() &&
+                        !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED)) {
                         sizeDirty_ = true;
                         sizeChangedAt_ = SDL_GetTicks64();
                     }
                     break;
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateDeviceInfo(); break;
-                case SDL_WINDOWEVENT_CLOSE: runtime_.RequestQuit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    UpdateDeviceInfo();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    runtime_.RequestQuit();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; they come as touches below.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
             if (InputSystem* input = Input())
                 input->Push(PointerEvent{
                     event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
-                    ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+                    ToPixels(static_cast<float>(event.button.x),
+                             static_cast<float>(event.button.y))});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+                break;
             if (InputSystem* input = Input())
                 input->Push(PointerEvent{PointerPhase::Move, 0,
                                          ToPixels(static_cast<float>(event.motion.x),
@@ -189,14 +217,18 @@ void Window::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERUP: {
             InputSystem* input = Input();
             if (!input) break;
-            const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
             const DeviceInfo& device = runtime_.device();
             // Finger ids are arbitrary 64-bit values; the mouse keeps id 0.
-            const int id = 1 + static_cast<int>(static_cast<unsigned long long>(event.tfinger.fingerId) % 1000000);
-            input->Push(PointerEvent{phase, id,
-                                     {event.tfinger.x * device.screenWidth, event.tfinger.y * device.screenHeight}});
+            const int id =
+                1 +
+                static_cast<int>(static_cast<unsigned long long>(event.tfinger.fingerId) % 1000000);
+            input->Push(PointerEvent{
+                phase,
+                id,
+                {event.tfinger.x * device.screenWidth, event.tfinger.y * device.screenHeight}});
             break;
         }
         case SDL_KEYDOWN: {
@@ -209,7 +241,8 @@ void Window::HandleEvent(const SDL_Event& event) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -219,19 +252,34 @@ void Window::Simulate(SystemEvent kind) {
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = SDL_GetWindowID(window_.get());
     switch (kind) {
-        case SystemEvent::Minimized: event.window.event = SDL_WINDOWEVENT_MINIMIZED; break;
-        case SystemEvent::Hidden: event.window.event = SDL_WINDOWEVENT_HIDDEN; break;
-        case SystemEvent::Restored: event.window.event = SDL_WINDOWEVENT_RESTORED; break;
-        case SystemEvent::Shown: event.window.event = SDL_WINDOWEVENT_SHOWN; break;
-        case SystemEvent::Resized: event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED; break;
-        case SystemEvent::CloseRequested: event.window.event = SDL_WINDOWEVENT_CLOSE; break;
-        case SystemEvent::Quit: event.type = SDL_QUIT; break;
+        case SystemEvent::Minimized:
+            event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case SystemEvent::Hidden:
+            event.window.event = SDL_WINDOWEVENT_HIDDEN;
+            break;
+        case SystemEvent::Restored:
+            event.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+        case SystemEvent::Shown:
+            event.window.event = SDL_WINDOWEVENT_SHOWN;
+            break;
+        case SystemEvent::Resized:
+            event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+            break;
+        case SystemEvent::CloseRequested:
+            event.window.event = SDL_WINDOWEVENT_CLOSE;
+            break;
+        case SystemEvent::Quit:
+            event.type = SDL_QUIT;
+            break;
     }
     HandleEvent(event);
 }
 
 bool Window::fullScreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return (SDL_GetWindowFlags(window_.get()) &
+            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void Window::SetFullScreen(bool on) {

@@ -45,7 +45,7 @@ struct WindowOptions {
 ///         runtime.Frame();   // draws and presents in phase 6; vsync paces the loop
 ///     }
 class Window {
-public:
+  public:
     /// Opens the window; throws std::runtime_error when SDL video or the window cannot start.
     explicit Window(Runtime& runtime, WindowOptions options = {});
     ~Window();
@@ -74,7 +74,7 @@ public:
     /// Handles `event` as if SDL had reported it (tests and tools that play the system's part).
     void Simulate(SystemEvent event);
 
-private:
+  private:
     void HandleEvent(const SDL_Event& event);
     void UpdateDeviceInfo();
     void SaveSize(bool now);

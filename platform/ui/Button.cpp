@@ -24,7 +24,9 @@ void Button::Click() {
     if (IsInteractable()) onClick.Fire();
 }
 
-void Button::Update() { ApplyLook(); }
+void Button::Update() {
+    ApplyLook();
+}
 
 void Button::OnDisable() {
     pressed_ = over_ = false;
@@ -47,7 +49,9 @@ void Button::OnPointerUp(const PointerEventData&) {
     ApplyLook();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::ApplyLook() {
     Graphic* target = Target();

@@ -24,7 +24,7 @@ enum class ButtonTransition {
 /// not interactable (its own flag, or a CanvasGroup above with interactable off) — checked at
 /// the release, so a button disabled while held does not click.
 class Button : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
     Event onClick;
     ButtonTransition transition = ButtonTransition::ColorTint;
@@ -53,7 +53,7 @@ public:
     void OnPointerUp(const PointerEventData& data) override;
     void OnPointerClick(const PointerEventData& data) override;
 
-private:
+  private:
     void ApplyLook();
     Graphic* Target() const;
     bool pressed_ = false;

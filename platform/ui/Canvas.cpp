@@ -12,6 +12,8 @@ float Canvas::ScaleFor(Vec2 screen) const {
     return scaler ? std::max(1e-4f, scaler->ScaleFor(screen)) : 1.0f;
 }
 
-Vec2 Canvas::SizeFor(Vec2 screen) const { return screen / ScaleFor(screen); }
+Vec2 Canvas::SizeFor(Vec2 screen) const {
+    return screen / ScaleFor(screen);
+}
 
 }  // namespace wr

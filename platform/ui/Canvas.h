@@ -11,7 +11,7 @@ namespace wr {
 /// order of sortingOrder, then creation; within one, in hierarchy order (later on top). A
 /// canvas under another canvas is drawn as part of that one.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     /// Pixels per reference unit on a screen `screen` pixels large.

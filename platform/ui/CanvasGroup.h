@@ -13,7 +13,7 @@ class GameObject;
 /// false disables the buttons and sliders below, `blocksRaycasts` false lets the pointer pass
 /// through everything below as if it were not there.
 class CanvasGroup : public Component, public ColorTarget {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

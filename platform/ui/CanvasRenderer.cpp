@@ -33,7 +33,8 @@ void DrawImage(RenderDevice& device, const UiNode& node, const Image& image) {
         return;
     }
     if (image.preserveAspect) {
-        if (auto natural = device.sprites().NaturalSize(sprite); natural && natural->y > 0 && size.y != 0) {
+        if (auto natural = device.sprites().NaturalSize(sprite);
+            natural && natural->y > 0 && size.y != 0) {
             const float aspect = natural->x / natural->y;
             if (std::fabs(size.x / size.y) > aspect) {
                 size.x = size.y * aspect;
@@ -43,8 +44,9 @@ void DrawImage(RenderDevice& device, const UiNode& node, const Image& image) {
         }
     }
     const Quad quad = Quad::From(node.toScreen, center, size);
-    SDL_Texture* texture = device.sprites().Get(sprite, static_cast<int>(std::ceil(std::fabs(quad.size.x))),
-                                                static_cast<int>(std::ceil(std::fabs(quad.size.y))));
+    SDL_Texture* texture =
+        device.sprites().Get(sprite, static_cast<int>(std::ceil(std::fabs(quad.size.x))),
+                             static_cast<int>(std::ceil(std::fabs(quad.size.y))));
     device.Draw(texture, quad, color);
 }
 
@@ -54,7 +56,8 @@ void DrawText(RenderDevice& device, const UiNode& node, const Text& text) {
     // The font is sized by the canvas alone; the object's own scale stretches the rendered text,
     // so a pulsing label does not render anew every frame.
     const float k = 1.0f / node.canvasScale;  // reference units per font pixel
-    const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize * node.canvasScale)), 1, 1024);
+    const int pixels =
+        std::clamp(static_cast<int>(std::lround(text.fontSize * node.canvasScale)), 1, 1024);
     const float wrapWidth = text.wrap ? node.rectSize.x * node.canvasScale : 0;
     const TextLayout& layout =
         device.texts().Layout(text.text, text.font, pixels, wrapWidth, text.lineSpacing);
@@ -63,9 +66,9 @@ void DrawText(RenderDevice& device, const UiNode& node, const Text& text) {
     const int row = static_cast<int>(text.alignment) / 3;     // 0 upper, 1 middle, 2 lower
     const float blockHeight = layout.height * k;
     const float rectTop = node.rectMin.y + node.rectSize.y;
-    const float blockTop = row == 0 ? rectTop
-                         : row == 1 ? node.rectMin.y + (node.rectSize.y + blockHeight) / 2
-                                    : node.rectMin.y + blockHeight;
+    const float blockTop = row == 0   ? rectTop
+                           : row == 1 ? node.rectMin.y + (node.rectSize.y + blockHeight) / 2
+                                      : node.rectMin.y + blockHeight;
     const int limit = text.maxVisibleCharacters;
     for (const TextPiece& piece : layout.pieces) {
         if (limit >= 0 && piece.firstChar >= limit) break;

@@ -12,7 +12,7 @@ namespace wr {
 /// width, between the two a geometric mix, so a wider reference width shrinks the interface
 /// on a wide screen only when the width counts.
 class CanvasScaler : public Component {
-public:
+  public:
     Vec2 referenceResolution{900, 600};
     float matchWidthOrHeight = 1;
 

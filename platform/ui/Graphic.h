@@ -8,7 +8,7 @@ namespace wr {
 
 /// Something an interface object draws (an image or a text) and that may catch the pointer.
 class Graphic : public Component, public ColorTarget {
-public:
+  public:
     Color color;
     /// Catches pointer presses in its rectangle, so they reach the interface and not the level.
     bool raycastTarget = true;

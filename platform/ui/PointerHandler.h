@@ -7,8 +7,8 @@ namespace wr {
 /// One pointer event as an interface component sees it.
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;            ///< screen pixels, origin top left, y down
-    Vec2 pressPosition;       ///< where this pointer went down
+    Vec2 position;       ///< screen pixels, origin top left, y down
+    Vec2 pressPosition;  ///< where this pointer went down
     /// The pointer in the receiver's rectangle: reference units from its pivot (y up), and
     /// 0..1 from its lower left corner.
     Vec2 localPosition;
@@ -22,7 +22,7 @@ struct PointerEventData {
 /// gets the moves and the release of the same pointer, and a click when the release is over
 /// it again.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(const PointerEventData& /*data*/) {}
     virtual void OnDrag(const PointerEventData& /*data*/) {}

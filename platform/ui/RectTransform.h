@@ -15,7 +15,7 @@ namespace wr {
 /// turn and scale it about the pivot. An interface object without a RectTransform fills its
 /// parent's rectangle.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     /// The point of its own rectangle that sits at its position (0..1 from its lower left).

@@ -43,8 +43,12 @@ bool Slider::IsInteractable() const {
     return CanvasGroup::AllowsInteraction(gameObject());
 }
 
-void Slider::Start() { UpdateVisuals(); }
-void Slider::Update() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
+void Slider::Update() {
+    UpdateVisuals();
+}
 
 void Slider::OnPointerDown(const PointerEventData& data) {
     if (IsInteractable()) SetNormalizedValue(data.normalizedPosition.x);

@@ -13,7 +13,7 @@ class GameObject;
 /// the value changes (assigning `value` directly does not). Each frame the fill's right anchor
 /// and the handle's anchors follow the value.
 class Slider : public Component, public PointerHandler {
-public:
+  public:
     float value = 0;
     float minValue = 0;
     float maxValue = 1;
@@ -37,7 +37,7 @@ public:
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
 
-private:
+  private:
     float Clamp(float v) const;
     void UpdateVisuals();
 };

@@ -4,6 +4,8 @@
 
 namespace wr {
 
-int Text::CharacterCount() const { return static_cast<int>(utf8::Count(text)); }
+int Text::CharacterCount() const {
+    return static_cast<int>(utf8::Count(text));
+}
 
 }  // namespace wr

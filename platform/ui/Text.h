@@ -8,9 +8,15 @@ namespace wr {
 
 /// Where a text sits in its rectangle.
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 /// A text in its object's rectangle.
@@ -21,7 +27,7 @@ enum class TextAlignment {
 /// Fallback). `fontSize` is in reference units. Lines break at "\n" and, with `wrap`, at the
 /// rectangle's width.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     std::string font;
     float fontSize = 24;

@@ -35,13 +35,14 @@ void Place(GameObject& object, const UiNode& parent, std::vector<UiNode>& out) {
     const Vec2 aMin{pMin.x + anchorMin.x * pSize.x, pMin.y + anchorMin.y * pSize.y};
     const Vec2 aMax{pMin.x + anchorMax.x * pSize.x, pMin.y + anchorMax.y * pSize.y};
     node.rectSize = {aMax.x - aMin.x + size.x, aMax.y - aMin.y + size.y};
-    const Vec2 anchorPoint{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    const Vec2 anchorPoint{aMin.x + (aMax.x - aMin.x) * pivot.x,
+                           aMin.y + (aMax.y - aMin.y) * pivot.y};
     node.rectMin = {-pivot.x * node.rectSize.x, -pivot.y * node.rectSize.y};
 
     Vec2 scale = object.local.scale;
     if (const auto* button = object.GetComponent<Button>()) scale = scale * button->visualScale();
-    node.toScreen =
-        parent.toScreen * Affine2D::Trs(anchorPoint + object.local.position, object.local.rotation, scale);
+    node.toScreen = parent.toScreen * Affine2D::Trs(anchorPoint + object.local.position,
+                                                    object.local.rotation, scale);
 
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled) continue;
@@ -85,8 +86,9 @@ std::vector<UiNode> UiLayout::Build(Runtime& runtime, Vec2 screen) {
         if (above && above->GetComponentInParent<Canvas>()) continue;  // drawn with its root
         canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 
     std::vector<UiNode> nodes;
     for (Canvas* canvas : canvases) {

@@ -36,7 +36,7 @@ struct UiNode {
 /// Places every active canvas's objects on a screen: the common ground of drawing the
 /// interface and of sending the pointer to it, so both agree on where everything is.
 class UiLayout {
-public:
+  public:
     /// Every active object of every active canvas, in drawing order (first drawn first).
     static std::vector<UiNode> Build(Runtime& runtime, Vec2 screen);
     /// The top-most node whose enabled Graphic catches the pointer at `pixel` (raycastTarget,

@@ -19,7 +19,8 @@ namespace {
 
 /// Reads an enumeration written by name; `names` in the enumeration's order.
 template <class E, size_t N>
-void ReadEnum(E& out, const Json& j, LoadContext& ctx, const std::array<std::string_view, N>& names) {
+void ReadEnum(E& out, const Json& j, LoadContext& ctx,
+              const std::array<std::string_view, N>& names) {
     std::string name;
     FieldCodec<std::string>::Read(j, name, ctx);
     for (size_t i = 0; i < N; ++i) {
@@ -33,9 +34,9 @@ void ReadEnum(E& out, const Json& j, LoadContext& ctx, const std::array<std::str
     ctx.Fail("expected one of " + choices);
 }
 
-constexpr std::array<std::string_view, 9> kAlignments{
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr std::array<std::string_view, 9> kAlignments{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                      "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                      "LowerLeft",  "LowerCenter",  "LowerRight"};
 constexpr std::array<std::string_view, 4> kTransitions{"None", "ColorTint", "SpriteSwap", "Scale"};
 
 template <class T>
@@ -88,8 +89,8 @@ void RegisterUiTypes(ComponentRegistry& registry) {
                     FieldCodec<float>::Read(j, t.fontSize, ctx);
                     if (t.fontSize <= 0 || t.fontSize > 1000) ctx.Fail("fontSize outside 0..1000");
                 })
-        .Custom("alignment",
-                [](Text& t, const Json& j, LoadContext& ctx) { ReadEnum(t.alignment, j, ctx, kAlignments); })
+        .Custom("alignment", [](Text& t, const Json& j,
+                                LoadContext& ctx) { ReadEnum(t.alignment, j, ctx, kAlignments); })
         .Field("maxVisibleCharacters", &Text::maxVisibleCharacters)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing);
@@ -98,7 +99,9 @@ void RegisterUiTypes(ComponentRegistry& registry) {
         .Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)
         .Custom("transition",
-                [](Button& b, const Json& j, LoadContext& ctx) { ReadEnum(b.transition, j, ctx, kTransitions); })
+                [](Button& b, const Json& j, LoadContext& ctx) {
+                    ReadEnum(b.transition, j, ctx, kTransitions);
+                })
         .Field("targetGraphic", &Button::targetGraphic)
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)

@@ -11,7 +11,7 @@ namespace wr {
 namespace {
 
 class GameManagerCreation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterGameTypes(); }
     /// Creates the main scene's GameManager, which runs its creation steps.
     GameManager& Create() {
@@ -39,7 +39,8 @@ struct Conversion {
     bool converted;
 };
 
-class StartUpConversion : public GameManagerCreation, public ::testing::WithParamInterface<Conversion> {};
+class StartUpConversion : public GameManagerCreation,
+                          public ::testing::WithParamInterface<Conversion> {};
 
 TEST_P(StartUpConversion, OldBalancesAboveThreeHundredOpenTalesTwoAndThree) {
     game.store.SetInt("started", 1);
@@ -78,8 +79,10 @@ TEST_P(DeviceDetection, OnlyAndroidAbove6Point5InchesIsATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameManager, DeviceDetection,
-                         ::testing::Values(Device{"Android", 7, true}, Device{"Android", 6.5f, false},
-                                           Device{"Linux", 13, false}, Device{"IPhonePlayer", 10, false}));
+                         ::testing::Values(Device{"Android", 7, true},
+                                           Device{"Android", 6.5f, false},
+                                           Device{"Linux", 13, false},
+                                           Device{"IPhonePlayer", 10, false}));
 
 }  // namespace
 }  // namespace wr

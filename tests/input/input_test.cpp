@@ -13,7 +13,7 @@ namespace {
 
 /// Counts the taps its object gets.
 class TapProbe : public Component {
-public:
+  public:
     void OnTap() override { ++taps; }
     int taps = 0;
 };
@@ -152,17 +152,18 @@ TEST(SwipeTest, DirectionTable) {
         Vec2 delta;
         SwipeDirection direction;
     } cases[] = {
-        {{0, 0}, SwipeDirection::None},       {{2, 1}, SwipeDirection::Other},
-        {{100, 0}, SwipeDirection::Right},    {{-100, 0}, SwipeDirection::Left},
-        {{0, -100}, SwipeDirection::Up},      {{0, 100}, SwipeDirection::Down},
-        {{100, -100}, SwipeDirection::UpRight}, {{-100, -100}, SwipeDirection::UpLeft},
+        {{0, 0}, SwipeDirection::None},          {{2, 1}, SwipeDirection::Other},
+        {{100, 0}, SwipeDirection::Right},       {{-100, 0}, SwipeDirection::Left},
+        {{0, -100}, SwipeDirection::Up},         {{0, 100}, SwipeDirection::Down},
+        {{100, -100}, SwipeDirection::UpRight},  {{-100, -100}, SwipeDirection::UpLeft},
         {{100, 100}, SwipeDirection::DownRight}, {{-100, 100}, SwipeDirection::DownLeft},
-        {{100, -40}, SwipeDirection::Right},  // 21.8° above the axis: still right
+        {{100, -40}, SwipeDirection::Right},    // 21.8° above the axis: still right
         {{100, -42}, SwipeDirection::UpRight},  // 22.8°: diagonal
-        {{-30, 100}, SwipeDirection::Down},   {{-300, 20}, SwipeDirection::Left},
+        {{-30, 100}, SwipeDirection::Down},      {{-300, 20}, SwipeDirection::Left},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SwipeRecognizer::DirectionOf(c.delta, 4), c.direction) << c.delta.x << "," << c.delta.y;
+        EXPECT_EQ(SwipeRecognizer::DirectionOf(c.delta, 4), c.direction)
+            << c.delta.x << "," << c.delta.y;
 }
 
 struct SwipeLog {
@@ -173,8 +174,9 @@ struct SwipeLog {
     }
     void Log(const char* what, const SwipeEvent& e) {
         lines.push_back(std::string(what) + " " + std::to_string(int(e.startPosition.x)) + "," +
-                        std::to_string(int(e.startPosition.y)) + "->" + std::to_string(int(e.position.x)) +
-                        "," + std::to_string(int(e.position.y)) + " " +
+                        std::to_string(int(e.startPosition.y)) + "->" +
+                        std::to_string(int(e.position.x)) + "," +
+                        std::to_string(int(e.position.y)) + " " +
                         std::to_string(static_cast<int>(e.direction)));
     }
     std::vector<std::string> lines;
@@ -193,11 +195,10 @@ TEST(SwipeTest, ReportsTheStartEveryMoveAndTheEndWithPositionsAndDirection) {
     swipes.Feed({PointerPhase::Up, 0, {20, 90}});
     const int left = static_cast<int>(SwipeDirection::Left);
     const int other = static_cast<int>(SwipeDirection::Other);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "start 100,100->70,100 " + std::to_string(left),
-                             "move 100,100->70,100 " + std::to_string(left),
-                             "move 100,100->99,101 " + std::to_string(other),
-                             "end 100,100->20,90 " + std::to_string(left)}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start 100,100->70,100 " + std::to_string(left),
+                                                   "move 100,100->70,100 " + std::to_string(left),
+                                                   "move 100,100->99,101 " + std::to_string(other),
+                                                   "end 100,100->20,90 " + std::to_string(left)}));
     EXPECT_FALSE(swipes.swiping());
 }
 
@@ -211,7 +212,21 @@ TEST(SwipeTest, ATapIsNoSwipeButAFlickWithoutMovesIs) {
     swipes.Feed({PointerPhase::Up, 0, {100, 20}});
     ASSERT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(log.lines[0].substr(0, 5), "start");
-    EXPECT_EQ(log.lines[2], "end 100,100->100,20 " + std::to_string(static_cast<int>(SwipeDirection::Up)));
+    EXPECT_EQ(log.lines[2],
+              "end 100,100->100,20 " + std::to_string(static_cast<int>(SwipeDirection::Up)));
+}
+
+TEST(SwipeTest, ThePointerDownAgainStartsAFreshGesture) {
+    SwipeRecognizer swipes;
+    SwipeLog log(swipes);
+    swipes.Feed({PointerPhase::Down, 0, {0, 0}});
+    swipes.Feed({PointerPhase::Move, 0, {100, 0}});
+    swipes.Feed({PointerPhase::Down, 0, {300, 300}});  // its release was lost
+    EXPECT_FALSE(swipes.swiping());
+    swipes.Feed({PointerPhase::Move, 0, {300, 250}});
+    ASSERT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines[2],
+              "start 300,300->300,250 " + std::to_string(static_cast<int>(SwipeDirection::Up)));
 }
 
 TEST(SwipeTest, TheThresholdGrowsWithTheScreensDensity) {
@@ -245,12 +260,15 @@ TEST(SwipeTest, HandlersMayUnsubscribeThemselvesAndOthersWhileCalled) {
 
 /// Subscribes while active, as the paging screens do.
 class SwipeListener : public Component {
-public:
+  public:
     void OnEnable() override {
         auto& swipes = runtime().GetSystem<InputSystem>()->swipes();
-        handle = swipes.onSwipeEnd.Add([this](const SwipeEvent& e) { ends.push_back(e.direction); });
+        handle =
+            swipes.onSwipeEnd.Add([this](const SwipeEvent& e) { ends.push_back(e.direction); });
     }
-    void OnDisable() override { runtime().GetSystem<InputSystem>()->swipes().onSwipeEnd.Remove(handle); }
+    void OnDisable() override {
+        runtime().GetSystem<InputSystem>()->swipes().onSwipeEnd.Remove(handle);
+    }
     int handle = 0;
     std::vector<SwipeDirection> ends;
 };
@@ -271,7 +289,8 @@ TEST(SwipeTest, ScreensGetSwipesWhileActiveWhereverThePointerWent) {
     swipe(200);
     screen->SetActive(true);
     swipe(200);
-    EXPECT_EQ(listener->ends, (std::vector<SwipeDirection>{SwipeDirection::Left, SwipeDirection::Right}));
+    EXPECT_EQ(listener->ends,
+              (std::vector<SwipeDirection>{SwipeDirection::Left, SwipeDirection::Right}));
 }
 
 }  // namespace

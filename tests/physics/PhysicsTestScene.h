@@ -22,14 +22,22 @@ namespace wr::test {
 /// Writes every physics message its object receives: "Box.ContactEnter(Box>Ground)" reads
 /// "the object Box heard that its collider on Box began touching the collider on Ground".
 class ContactProbe : public Component {
-public:
+  public:
     explicit ContactProbe(Journal& journal) : journal_(journal) {}
-    void OnContactEnter(Collider& mine, Collider& other) override { Note("ContactEnter", mine, other); }
-    void OnContactExit(Collider& mine, Collider& other) override { Note("ContactExit", mine, other); }
-    void OnTriggerEnter(Collider& mine, Collider& other) override { Note("TriggerEnter", mine, other); }
-    void OnTriggerExit(Collider& mine, Collider& other) override { Note("TriggerExit", mine, other); }
+    void OnContactEnter(Collider& mine, Collider& other) override {
+        Note("ContactEnter", mine, other);
+    }
+    void OnContactExit(Collider& mine, Collider& other) override {
+        Note("ContactExit", mine, other);
+    }
+    void OnTriggerEnter(Collider& mine, Collider& other) override {
+        Note("TriggerEnter", mine, other);
+    }
+    void OnTriggerExit(Collider& mine, Collider& other) override {
+        Note("TriggerExit", mine, other);
+    }
 
-private:
+  private:
     void Note(const char* what, Collider& mine, Collider& other) {
         journal_.push_back(gameObject().name + "." + what + "(" + mine.gameObject().name + ">" +
                            other.gameObject().name + ")");
@@ -40,12 +48,14 @@ private:
 /// A headless game with a physics world and builders for the usual bodies. Frames are 0.02 s,
 /// so every frame runs exactly one physics step.
 struct PhysicsScene {
-    PhysicsScene() : scene(game.runtime.scenes().CreateScene("Physics")),
-                     world(PhysicsWorld::Of(game.runtime)) {}
+    PhysicsScene()
+        : scene(game.runtime.scenes().CreateScene("Physics")),
+          world(PhysicsWorld::Of(game.runtime)) {}
 
     /// A body with a box collider; `type` empty: a lone collider (a static body of its own).
     BoxCollider2D* Box(const std::string& name, Vec2 position, Vec2 size = {1, 1},
-                       std::optional<BodyType> type = BodyType::Dynamic, GameObject* parent = nullptr) {
+                       std::optional<BodyType> type = BodyType::Dynamic,
+                       GameObject* parent = nullptr) {
         GameObject* o = scene.CreateObject(name, parent);
         o->local.position = position;
         if (type) {
@@ -80,7 +90,7 @@ struct PhysicsScene {
 
 /// Sends the default logger into memory for its lifetime.
 class CapturedLog {
-public:
+  public:
     CapturedLog() : previous_(spdlog::default_logger()) {
         auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
         sink->set_pattern("%l|%v");
@@ -101,7 +111,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::ostringstream stream_;
     std::shared_ptr<spdlog::logger> previous_;
 };

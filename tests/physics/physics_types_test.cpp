@@ -11,7 +11,7 @@ namespace wr {
 namespace {
 
 class PhysicsTypes : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         if (!ComponentRegistry::Global().Find("Rigidbody2D"))
             RegisterPhysicsTypes(ComponentRegistry::Global());
@@ -84,13 +84,16 @@ struct BadField {
     const char* field;
 };
 
-void PrintTo(const BadField& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const BadField& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class PhysicsTypesRefusal : public PhysicsTypes, public ::testing::WithParamInterface<BadField> {};
 
 TEST_P(PhysicsTypesRefusal, LoaderRefusesTheSceneNamingTheField) {
     const BadField& bad = GetParam();
-    Scene* scene = Load(std::string(R"([{"name": "Thing", "components": [)") + bad.component + "}]}]");
+    Scene* scene =
+        Load(std::string(R"([{"name": "Thing", "components": [)") + bad.component + "}]}]");
     EXPECT_EQ(scene, nullptr);
     const std::string error = game.runtime.scenes().lastError();
     EXPECT_NE(error.find("physics.json"), std::string::npos) << error;

@@ -33,7 +33,9 @@ struct Refusal {
     std::function<void(const Rigidbody2D&, const BoxCollider2D&)> unchanged;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class PhysicsRefusal : public ::testing::TestWithParam<Refusal> {};
 
@@ -47,7 +49,8 @@ TEST_P(PhysicsRefusal, RefusedLoggedAndHarmless) {
     s.Steps(1);
     r.act(rb, *box);
     s.Steps(20);
-    EXPECT_TRUE(AnyLineHas(log.Lines("error"), "'Box'", r.field)) << ::testing::PrintToString(log.Lines("error"));
+    EXPECT_TRUE(AnyLineHas(log.Lines("error"), "'Box'", r.field))
+        << ::testing::PrintToString(log.Lines("error"));
     r.unchanged(rb, *box);
     EXPECT_TRUE(box->isSimulated());
     EXPECT_TRUE(IsFinite(rb.position()));
@@ -56,56 +59,116 @@ TEST_P(PhysicsRefusal, RefusedLoggedAndHarmless) {
 INSTANTIATE_TEST_SUITE_P(
     Setters, PhysicsRefusal,
     ::testing::Values(
-        Refusal{"VelocityNaN", "velocity", [](auto& rb, auto&) { rb.SetVelocity({kNaN, 1}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.velocity(), (Vec2{0, 0})); }},
+        Refusal{"VelocityNaN", "velocity",
+                [](auto& rb, auto&) {
+                    rb.SetVelocity({kNaN, 1});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+                }},
         Refusal{"AngularVelocityInf", "angularVelocity",
                 [](auto& rb, auto&) { rb.SetAngularVelocity(kInf); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.angularVelocity(), 0); }},
-        Refusal{"ForceInf", "AddForce", [](auto& rb, auto&) { rb.AddForce({kInf, 0}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.velocity(), (Vec2{0, 0})); }},
+        Refusal{"ForceInf", "AddForce",
+                [](auto& rb, auto&) {
+                    rb.AddForce({kInf, 0});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+                }},
         Refusal{"ForceAtNaNPoint", "AddForceAtPosition",
-                [](auto& rb, auto&) { rb.AddForceAtPosition({1, 0}, {kNaN, 0}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.velocity(), (Vec2{0, 0})); }},
-        Refusal{"ImpulseNaN", "AddImpulse", [](auto& rb, auto&) { rb.AddImpulse({0, kNaN}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.velocity(), (Vec2{0, 0})); }},
+                [](auto& rb, auto&) {
+                    rb.AddForceAtPosition({1, 0}, {kNaN, 0});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+                }},
+        Refusal{"ImpulseNaN", "AddImpulse",
+                [](auto& rb, auto&) {
+                    rb.AddImpulse({0, kNaN});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+                }},
         Refusal{"TorqueNaN", "AddTorque", [](auto& rb, auto&) { rb.AddTorque(kNaN); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.angularVelocity(), 0); }},
         Refusal{"MassZero", "mass", [](auto& rb, auto&) { rb.SetMass(0); },
                 [](auto& rb, auto&) { EXPECT_FLOAT_EQ(rb.mass(), 1); }},
         Refusal{"MassNegative", "mass", [](auto& rb, auto&) { rb.SetMass(-3); },
                 [](auto& rb, auto&) { EXPECT_FLOAT_EQ(rb.mass(), 1); }},
-        Refusal{"DampingNegative", "linearDamping", [](auto& rb, auto&) { rb.SetLinearDamping(-1); },
+        Refusal{"DampingNegative", "linearDamping",
+                [](auto& rb, auto&) { rb.SetLinearDamping(-1); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.linearDamping(), 0); }},
         Refusal{"AngularDampingNaN", "angularDamping",
                 [](auto& rb, auto&) { rb.SetAngularDamping(kNaN); },
                 [](auto& rb, auto&) { EXPECT_FLOAT_EQ(rb.angularDamping(), 0.05f); }},
-        Refusal{"GravityScaleInf", "gravityScale", [](auto& rb, auto&) { rb.SetGravityScale(kInf); },
+        Refusal{"GravityScaleInf", "gravityScale",
+                [](auto& rb, auto&) { rb.SetGravityScale(kInf); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.gravityScale(), 0); }},
-        Refusal{"PositionNaN", "position", [](auto& rb, auto&) { rb.SetPosition({kNaN, kNaN}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.position(), (Vec2{0, 5})); }},
-        Refusal{"PositionHuge", "position", [](auto& rb, auto&) { rb.SetPosition({1e9f, 0}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.position(), (Vec2{0, 5})); }},
+        Refusal{"PositionNaN", "position",
+                [](auto& rb, auto&) {
+                    rb.SetPosition({kNaN, kNaN});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.position(), (Vec2{0, 5}));
+                }},
+        Refusal{"PositionHuge", "position",
+                [](auto& rb, auto&) {
+                    rb.SetPosition({1e9f, 0});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.position(), (Vec2{0, 5}));
+                }},
         Refusal{"RotationNaN", "rotation", [](auto& rb, auto&) { rb.SetRotation(kNaN); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.rotation(), 0); }},
-        Refusal{"MovePositionInf", "MovePosition", [](auto& rb, auto&) { rb.MovePosition({0, kInf}); },
-                [](auto& rb, auto&) { EXPECT_EQ(rb.position(), (Vec2{0, 5})); }},
+        Refusal{"MovePositionInf", "MovePosition",
+                [](auto& rb, auto&) {
+                    rb.MovePosition({0, kInf});
+                },
+                [](auto& rb, auto&) {
+                    EXPECT_EQ(rb.position(), (Vec2{0, 5}));
+                }},
         Refusal{"MoveRotationNaN", "MoveRotation", [](auto& rb, auto&) { rb.MoveRotation(kNaN); },
                 [](auto& rb, auto&) { EXPECT_EQ(rb.rotation(), 0); }},
-        Refusal{"SizeZero", "size", [](auto&, auto& box) { box.SetSize({0, 0}); },
-                [](auto&, auto& box) { EXPECT_EQ(box.size(), (Vec2{1, 1})); }},
-        Refusal{"SizeNegative", "size", [](auto&, auto& box) { box.SetSize({-1, 1}); },
-                [](auto&, auto& box) { EXPECT_EQ(box.size(), (Vec2{1, 1})); }},
-        Refusal{"SizeNaN", "size", [](auto&, auto& box) { box.SetSize({kNaN, 1}); },
-                [](auto&, auto& box) { EXPECT_EQ(box.size(), (Vec2{1, 1})); }},
-        Refusal{"OffsetInf", "offset", [](auto&, auto& box) { box.SetOffset({kInf, 0}); },
-                [](auto&, auto& box) { EXPECT_EQ(box.offset(), (Vec2{0, 0})); }},
+        Refusal{"SizeZero", "size",
+                [](auto&, auto& box) {
+                    box.SetSize({0, 0});
+                },
+                [](auto&, auto& box) {
+                    EXPECT_EQ(box.size(), (Vec2{1, 1}));
+                }},
+        Refusal{"SizeNegative", "size",
+                [](auto&, auto& box) {
+                    box.SetSize({-1, 1});
+                },
+                [](auto&, auto& box) {
+                    EXPECT_EQ(box.size(), (Vec2{1, 1}));
+                }},
+        Refusal{"SizeNaN", "size",
+                [](auto&, auto& box) {
+                    box.SetSize({kNaN, 1});
+                },
+                [](auto&, auto& box) {
+                    EXPECT_EQ(box.size(), (Vec2{1, 1}));
+                }},
+        Refusal{"OffsetInf", "offset",
+                [](auto&, auto& box) {
+                    box.SetOffset({kInf, 0});
+                },
+                [](auto&, auto& box) {
+                    EXPECT_EQ(box.offset(), (Vec2{0, 0}));
+                }},
         Refusal{"DensityNegative", "density", [](auto&, auto& box) { box.SetDensity(-1); },
                 [](auto&, auto& box) { EXPECT_EQ(box.density(), 1); }},
         Refusal{"FrictionNegative", "material",
-                [](auto&, auto& box) { box.SetMaterial({-0.5f, 0}); },
+                [](auto&, auto& box) {
+                    box.SetMaterial({-0.5f, 0});
+                },
                 [](auto&, auto& box) { EXPECT_EQ(box.material(), PhysicsMaterial2D{}); }},
         Refusal{"BouncinessAboveOne", "material",
-                [](auto&, auto& box) { box.SetMaterial({0.4f, 2}); },
+                [](auto&, auto& box) {
+                    box.SetMaterial({0.4f, 2});
+                },
                 [](auto&, auto& box) { EXPECT_EQ(box.material(), PhysicsMaterial2D{}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

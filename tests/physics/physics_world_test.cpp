@@ -73,10 +73,24 @@ TEST(PhysicsWorld, ChildObjectOfAMovingBodyWritesItsLocalPose) {
     EXPECT_NEAR(box->gameObject().local.position.y, 0, 1e-4);
 }
 
+TEST(PhysicsWorld, NestedBodiesMoveOnTheirOwnAndWriteParentsFirst) {
+    PhysicsScene s;
+    auto* parent = s.Box("Parent", {0, 10});
+    auto* child = s.Box("Child", {3, 0}, {1, 1}, BodyType::Dynamic, &parent->gameObject());
+    PhysicsScene::Body(child).SetGravityScale(0);  // hovers while its parent falls
+    s.Steps(20);
+    const Vec2 parentAt = PhysicsScene::Body(parent).position();
+    EXPECT_LT(parentAt.y, 9.5f);
+    EXPECT_NEAR(PhysicsScene::Body(child).position().y, 10, 1e-5) << "physics does not drag it";
+    EXPECT_NEAR(child->gameObject().WorldPosition().x, 3, 1e-4);
+    EXPECT_NEAR(child->gameObject().WorldPosition().y, 10, 1e-4)
+        << "written against the new parent pose";
+}
+
 // --- Contact and trigger messages ----------------------------------------------------------
 
 class PhysicsMessages : public ::testing::Test {
-protected:
+  protected:
     GameObject* Probed(Collider* c) {
         c->gameObject().AddComponent<ContactProbe>(journal);
         return &c->gameObject();
@@ -111,7 +125,8 @@ TEST_F(PhysicsMessages, TriggerReportsEnterAndExitAndDoesNotPush) {
     EXPECT_EQ(journal, (Journal{"Zone.TriggerEnter(Zone>Box)", "Box.TriggerEnter(Box>Zone)",
                                 "Zone.TriggerExit(Zone>Box)", "Box.TriggerExit(Box>Zone)"}));
     const float n = 60;
-    EXPECT_NEAR(PhysicsScene::Body(box).position().y, 8 - kG * kStep * kStep * n * (n + 1) / 2, 1e-3)
+    EXPECT_NEAR(PhysicsScene::Body(box).position().y, 8 - kG * kStep * kStep * n * (n + 1) / 2,
+                1e-3)
         << "a trigger leaves the fall alone";
 }
 
@@ -164,7 +179,8 @@ TEST_F(PhysicsMessages, DeactivatingEndsContactsAtOnceAndReactivatingRestoresThe
     box->gameObject().SetActive(true);
     EXPECT_EQ(s.world.simulatedBodyCount(), simulated);
     s.Steps(1);
-    EXPECT_EQ(journal, (Journal{"Ground.ContactEnter(Ground>Box)", "Box.ContactEnter(Box>Ground)"}));
+    EXPECT_EQ(journal,
+              (Journal{"Ground.ContactEnter(Ground>Box)", "Box.ContactEnter(Box>Ground)"}));
     EXPECT_EQ(s.world.TopColliderAt(rest), box);
 }
 
@@ -204,15 +220,18 @@ TEST_F(PhysicsMessages, SwitchingTheOtherSideOffDuringAnEnterKeepsEachSideConsis
     // The ground's handler switches the box off while the box has not heard its enter yet:
     // the box must hear neither an exit before its enter nor an enter after its exit.
     class SwitchOff : public Component {
-    public:
-        void OnContactEnter(Collider&, Collider& other) override { other.gameObject().SetActive(false); }
+      public:
+        void OnContactEnter(Collider&, Collider& other) override {
+            other.gameObject().SetActive(false);
+        }
     };
     auto* ground = s.Ground();
     auto* box = s.Box("Box", {0, 0.7f});
     Probed(ground)->AddComponent<SwitchOff>();
     Probed(box);
     s.Steps(30);
-    EXPECT_EQ(journal, (Journal{"Ground.ContactEnter(Ground>Box)", "Ground.ContactExit(Ground>Box)"}));
+    EXPECT_EQ(journal,
+              (Journal{"Ground.ContactEnter(Ground>Box)", "Ground.ContactExit(Ground>Box)"}));
 }
 
 TEST_F(PhysicsMessages, PlainWriteToEnabledIsNoticedBeforeTheNextStep) {
@@ -226,7 +245,8 @@ TEST_F(PhysicsMessages, PlainWriteToEnabledIsNoticedBeforeTheNextStep) {
     EXPECT_EQ(journal, (Journal{"Ground.ContactExit(Ground>Box)"}));
     EXPECT_FALSE(box->isSimulated());
     s.Steps(30);
-    EXPECT_LT(box->gameObject().WorldPosition().y, -1) << "without its collider the body falls through";
+    EXPECT_LT(box->gameObject().WorldPosition().y, -1)
+        << "without its collider the body falls through";
     box->SetEnabled(true);
     EXPECT_TRUE(box->isSimulated());
 }
@@ -258,7 +278,8 @@ TEST_F(PhysicsMessages, ChangingBodyTypeKeepsSurvivingContactsQuiet) {
     // A dynamic body turned kinematic still touches the dynamic body on it.
     PhysicsScene::Body(lower).SetBodyType(BodyType::Kinematic);
     s.Steps(3);
-    EXPECT_TRUE(std::find(journal.begin(), journal.end(), "Upper.ContactExit(Upper>Lower)") == journal.end())
+    EXPECT_TRUE(std::find(journal.begin(), journal.end(), "Upper.ContactExit(Upper>Lower)") ==
+                journal.end())
         << ::testing::PrintToString(journal);
     EXPECT_TRUE(upper->IsTouching(*lower));
 }
@@ -427,7 +448,8 @@ TEST(PhysicsWorld, AnimatedKinematicPlatformCarriesWhatRestsOnIt) {
     auto* box = s.Box("Box", {0, 0.8f});
     s.Steps(60);
     ASSERT_TRUE(PhysicsScene::Body(box).isSleeping());
-    const float gap = box->gameObject().WorldPosition().y - platform->gameObject().WorldPosition().y;
+    const float gap =
+        box->gameObject().WorldPosition().y - platform->gameObject().WorldPosition().y;
     // An animation lifts the door 0.04 per frame, as the animator does: local pose and version.
     GameObject& door = platform->gameObject();
     for (int i = 1; i <= 25; ++i) {
@@ -499,7 +521,7 @@ TEST(PhysicsWorld, SetPositionAndRotationActAtOnce) {
 // --- Forces and impulses ---------------------------------------------------------------------
 
 class PhysicsForces : public ::testing::TestWithParam<float> {
-protected:
+  protected:
     PhysicsForces() {
         rb = &PhysicsScene::Body(s.Box("Box", {0, 0}));
         rb->SetGravityScale(0);
@@ -636,9 +658,11 @@ std::vector<uint32_t> RunPile() {
     s.Box("WallR", {6, 5}, {1, 10}, std::nullopt);
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < 20; ++i) {
-        const Vec2 at{-3.0f + 0.31f * static_cast<float>(i % 10), 1.0f + 1.1f * static_cast<float>(i)};
-        Collider* c = i % 2 ? static_cast<Collider*>(s.Ball("B" + std::to_string(i), at, 0.4f))
-                            : static_cast<Collider*>(s.Box("Q" + std::to_string(i), at, {0.7f, 0.5f}));
+        const Vec2 at{-3.0f + 0.31f * static_cast<float>(i % 10),
+                      1.0f + 1.1f * static_cast<float>(i)};
+        Collider* c =
+            i % 2 ? static_cast<Collider*>(s.Ball("B" + std::to_string(i), at, 0.4f))
+                  : static_cast<Collider*>(s.Box("Q" + std::to_string(i), at, {0.7f, 0.5f}));
         c->gameObject().local.rotation = 7.0f * static_cast<float>(i);
         c->gameObject().MarkTransformChanged();
         bodies.push_back(&PhysicsScene::Body(c));

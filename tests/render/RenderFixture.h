@@ -55,9 +55,15 @@ struct HeadlessScene {
 inline uint32_t PixelAt(const Raster& r, int x, int y) {
     return r.pixels[static_cast<size_t>(y) * r.width + x] & 0xFFFFFFu;
 }
-inline int Red(uint32_t p) { return (p >> 16) & 0xFF; }
-inline int Green(uint32_t p) { return (p >> 8) & 0xFF; }
-inline int Blue(uint32_t p) { return p & 0xFF; }
+inline int Red(uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+inline int Green(uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+inline int Blue(uint32_t p) {
+    return p & 0xFF;
+}
 
 }  // namespace wr::test
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/render/ImageFile.h"
@@ -17,14 +17,18 @@ namespace wr::test {
 namespace {
 
 // 320 × 180 with a camera of size 5 at the origin: 18 pixels per unit, world (0, 0) at (160, 90).
-int Px(float x) { return static_cast<int>(160 + 18 * x); }
-int Py(float y) { return static_cast<int>(90 - 18 * y); }
+int Px(float x) {
+    return static_cast<int>(160 + 18 * x);
+}
+int Py(float y) {
+    return static_cast<int>(90 - 18 * y);
+}
 
 TEST(SpriteCacheTest, SizeStepsTable) {
     const struct {
         int pixels, bucket;
-    } cases[] = {{0, 16}, {1, 16}, {16, 16}, {17, 32}, {64, 64}, {65, 80}, {100, 112},
-                 {300, 320}, {513, 576}, {4000, 4096}, {9000, 4096}};
+    } cases[] = {{0, 16},    {1, 16},    {16, 16},   {17, 32},     {64, 64},    {65, 80},
+                 {100, 112}, {300, 320}, {513, 576}, {4000, 4096}, {9000, 4096}};
     for (const auto& c : cases) EXPECT_EQ(SpriteCache::Bucket(c.pixels), c.bucket) << c.pixels;
 }
 
@@ -371,7 +375,8 @@ TEST(ParticleEmitterTest, TheSameSeedGivesTheSameParticles) {
     }
     p.game.RunFor(0.5);
     ASSERT_EQ(a->particles().size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
 }
 
 }  // namespace

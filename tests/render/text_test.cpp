@@ -53,9 +53,13 @@ TEST_F(FontTest, TextsAreSplitIntoRunsOfAFontThatHasTheirGlyphs) {
         {"", "가 OK", {{"Droid", "가 ", 0, 2}, {"DejaVu", "OK", 2, 2}}},
         {"Arial.ttf", "Hi 你", {{"Liberation", "Hi ", 0, 3}, {"Droid", "你", 3, 1}}},
         // Liberation Sans has no precomposed ế or ệ: those two come from DejaVu Sans.
-        {"Arial.ttf", "Tiếng Việt",
-         {{"Liberation", "Ti", 0, 2}, {"DejaVu", "ế", 2, 1}, {"Liberation", "ng Vi", 3, 5},
-          {"DejaVu", "ệ", 8, 1}, {"Liberation", "t", 9, 1}}},
+        {"Arial.ttf",
+         "Tiếng Việt",
+         {{"Liberation", "Ti", 0, 2},
+          {"DejaVu", "ế", 2, 1},
+          {"Liberation", "ng Vi", 3, 5},
+          {"DejaVu", "ệ", 8, 1},
+          {"Liberation", "t", 9, 1}}},
         {"", "a\nb", {{"DejaVu", "a\nb", 0, 3}}},
     };
     for (const auto& c : cases) {
@@ -73,9 +77,10 @@ TEST_F(FontTest, LinesWrapAtSpacesAndBetweenCjkCharactersButNotInsideWords) {
         for (const TextPiece& p : layout.pieces) out[p.line] += p.text;
         return out;
     };
-    const float word = static_cast<float>(
-        FontLibrary::Measure(fonts.Get(fonts.Resolve(""), 20), "alpha beta"));
-    EXPECT_EQ(lines("alpha beta gamma", word + 2), (std::vector<std::string>{"alpha beta", "gamma"}));
+    const float word =
+        static_cast<float>(FontLibrary::Measure(fonts.Get(fonts.Resolve(""), 20), "alpha beta"));
+    EXPECT_EQ(lines("alpha beta gamma", word + 2),
+              (std::vector<std::string>{"alpha beta", "gamma"}));
     EXPECT_EQ(lines("alpha beta gamma", 0), (std::vector<std::string>{"alpha beta gamma"}));
     EXPECT_EQ(lines("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(lines("unbreakable", 5), (std::vector<std::string>{"unbreakable"}));

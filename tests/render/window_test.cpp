@@ -16,7 +16,7 @@ namespace {
 
 /// Records the app's pause and resume as its components hear them.
 class PauseProbe : public Component {
-public:
+  public:
     void OnApplicationPause(bool paused) override { log += paused ? "paused;" : "resumed;"; }
     std::string log;
 };

@@ -51,9 +51,15 @@ struct UiScene {
     /// Screen pixel of a canvas point (origin at the centre, y up).
     static Vec2 Pixel(Vec2 canvasPoint) { return {450 + canvasPoint.x, 300 - canvasPoint.y}; }
 
-    void Press(Vec2 canvasPoint, int id = 0) { input->Push({PointerPhase::Down, id, Pixel(canvasPoint)}); }
-    void Move(Vec2 canvasPoint, int id = 0) { input->Push({PointerPhase::Move, id, Pixel(canvasPoint)}); }
-    void Release(Vec2 canvasPoint, int id = 0) { input->Push({PointerPhase::Up, id, Pixel(canvasPoint)}); }
+    void Press(Vec2 canvasPoint, int id = 0) {
+        input->Push({PointerPhase::Down, id, Pixel(canvasPoint)});
+    }
+    void Move(Vec2 canvasPoint, int id = 0) {
+        input->Push({PointerPhase::Move, id, Pixel(canvasPoint)});
+    }
+    void Release(Vec2 canvasPoint, int id = 0) {
+        input->Push({PointerPhase::Up, id, Pixel(canvasPoint)});
+    }
     void Frame() { game.Frames(1); }
 
     TestRuntime game;

@@ -36,12 +36,24 @@ TEST(UiLayoutTest, AnchorsPivotsAndSizesPlaceRectangles) {
         Vec2 anchorMin, anchorMax, pivot, size, position;
         PixelRect expected;
     } cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {400, 275, 500, 325}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 0},
+         {400, 275, 500, 325}},
         {"lower left", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {10, 530, 110, 580}},
         {"upper right", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {790, 10, 890, 60}},
         {"stretched, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {10, 10, 890, 590}},
         {"a band across", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {0, 0}, {0, 280, 900, 320}},
-        {"moved up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 100}, {400, 175, 500, 225}},
+        {"moved up",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {0, 100},
+         {400, 175, 500, 225}},
     };
     for (const auto& c : cases) {
         UiScene ui;
@@ -63,7 +75,8 @@ TEST(UiLayoutTest, ChildrenFollowTheirParentsRectangleScaleAndTheCanvasScale) {
     UiScene ui;
     GameObject* box = ui.Element("Box", nullptr, {0, 0}, {200, 100});
     GameObject* corner = ui.Element("Corner", box, {0, 0}, {20, 20}, {0, 0}, {0, 0});
-    GameObject* plain = ui.game.runtime.CreateObject("Plain", box);  // no RectTransform: fills the box
+    GameObject* plain =
+        ui.game.runtime.CreateObject("Plain", box);  // no RectTransform: fills the box
     auto rectOf = [&](GameObject* o, Vec2 screen) {
         const auto nodes = UiLayout::Build(ui.game.runtime, screen);
         return ScreenRect(*UiLayout::Find(nodes, o));
@@ -144,7 +157,7 @@ TEST(CanvasGroupTest, AFadedGroupDrawsItsImagesAndTextsFainter) {
 
 // ---- Buttons -------------------------------------------------------------------------------
 
-TEST(ButtonTest, ClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
+TEST(UiButtonTest, ClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
     const Vec2 a{-200, 0}, b{200, 0}, nowhere{0, 250};
     const struct {
         const char* what;
@@ -171,7 +184,7 @@ TEST(ButtonTest, ClicksOnlyWhenReleasedOverTheButtonItWasPressedOn) {
     }
 }
 
-TEST(ButtonTest, ADisabledButtonDoesNotClick) {
+TEST(UiButtonTest, ADisabledButtonDoesNotClick) {
     const struct {
         const char* what;
         void (*disable)(Button&, UiScene&);
@@ -179,7 +192,9 @@ TEST(ButtonTest, ADisabledButtonDoesNotClick) {
         {"not interactable", [](Button& b, UiScene&) { b.interactable = false; }},
         {"component disabled", [](Button& b, UiScene&) { b.enabled = false; }},
         {"group not interactable",
-         [](Button&, UiScene& ui) { ui.canvas->AddComponent<CanvasGroup>()->interactable = false; }},
+         [](Button&, UiScene& ui) {
+             ui.canvas->AddComponent<CanvasGroup>()->interactable = false;
+         }},
     };
     for (const auto& c : cases) {
         UiScene ui;
@@ -193,7 +208,7 @@ TEST(ButtonTest, ADisabledButtonDoesNotClick) {
     }
 }
 
-TEST(ButtonTest, AButtonDisabledWhileHeldDoesNotClickOnRelease) {
+TEST(UiButtonTest, AButtonDisabledWhileHeldDoesNotClickOnRelease) {
     UiScene ui;
     Button* button = ui.AddButton("A", {0, 0});
     ui.Press({0, 0});
@@ -205,7 +220,20 @@ TEST(ButtonTest, AButtonDisabledWhileHeldDoesNotClickOnRelease) {
     EXPECT_EQ(ui.clicks, "");
 }
 
-TEST(ButtonTest, APressOnItsCaptionGoesToTheButton) {
+TEST(UiButtonTest, APressWhoseReleaseWasLostIsLetGoWithoutAClick) {
+    UiScene ui;
+    Button* a = ui.AddButton("A", {-200, 0});
+    ui.AddButton("B", {200, 0});
+    ui.Press({-200, 0});
+    ui.Press({200, 0});  // the same pointer again: the release in between never came
+    ui.Frame();
+    EXPECT_FALSE(a->isPressed());
+    ui.Release({200, 0});
+    ui.Frame();
+    EXPECT_EQ(ui.clicks, "B;");
+}
+
+TEST(UiButtonTest, APressOnItsCaptionGoesToTheButton) {
     UiScene ui;
     Button* button = ui.AddButton("A", {0, 0}, {200, 80});
     GameObject* caption = ui.Element("Caption", &button->gameObject(), {}, {150, 40});
@@ -216,7 +244,7 @@ TEST(ButtonTest, APressOnItsCaptionGoesToTheButton) {
     EXPECT_EQ(ui.clicks, "A;");
 }
 
-TEST(ButtonTest, ThePressedAndDisabledLooks) {
+TEST(UiButtonTest, ThePressedAndDisabledLooks) {
     UiScene ui;
     Button* button = ui.AddButton("A", {0, 0});
     auto* image = button->gameObject().GetComponent<Image>();
@@ -252,7 +280,7 @@ TEST(ButtonTest, ThePressedAndDisabledLooks) {
     EXPECT_NEAR(r.right - r.left, 100 * button->pressedScale, 1e-3);
 }
 
-TEST(ButtonTest, TheTopMostElementTakesThePress) {
+TEST(UiButtonTest, TheTopMostElementTakesThePress) {
     UiScene ui;
     ui.AddButton("Under", {0, 0});
     ui.AddButton("Over", {20, 0});  // later sibling: drawn on top

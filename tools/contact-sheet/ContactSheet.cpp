@@ -30,7 +30,9 @@ struct Options {
     double scale = 0.75;
     double sheetWidth = 1800;
     std::string filter;
-    std::vector<std::string> first;  // group prefixes drawn before all others, in this order
+    std::vector<std::string> exclude;  // files whose path contains one of these are left out
+    std::vector<std::string> first;    // group prefixes drawn before all others, in this order
+    std::string title = "Wobbleroot UI kit";
 };
 
 constexpr double kPad = 18;
@@ -97,6 +99,13 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+// Every item is drawn at the sheet's scale, except one too wide for a line, which is shrunk to fit
+// (a 60-unit level marker, for instance).
+double ScaleOf(const Item& item, const Options& opt) {
+    const double fit = (opt.sheetWidth - 4 * kPad) / std::max(item.width, 1.0);
+    return std::min(opt.scale, fit);
+}
+
 // Groups sort by the first --first prefix they match, then by name.
 using GroupKey = std::pair<size_t, std::string>;
 using Groups = std::map<GroupKey, std::vector<Item>>;
@@ -131,8 +140,9 @@ double Layout(cairo_t* measure, const Groups& groups, const Options& opt,
         width = TextWidth(measure, key.second, 18) * 1.1;
         for (const Item& item : items) {
             const double labelW = TextWidth(measure, fs::path(item.label).filename().string(), 12);
-            const double cellW = std::max(item.width * opt.scale, labelW) + kPad;
-            const double cellH = item.height * opt.scale + kLabelHeight + kPad;
+            const double scale = ScaleOf(item, opt);
+            const double cellW = std::max(item.width * scale, labelW) + kPad;
+            const double cellH = item.height * scale + kLabelHeight + kPad;
             if (x + cellW > usable && x > 0) {
                 x = 0;
                 y += rowHeight + kPad / 2;
@@ -165,13 +175,16 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--scale" || arg == "--width" || arg == "--filter" || arg == "--first") &&
+        if ((arg == "--scale" || arg == "--width" || arg == "--filter" || arg == "--first" ||
+             arg == "--exclude" || arg == "--title") &&
             i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--scale") opt.scale = std::atof(value.c_str());
             if (arg == "--width") opt.sheetWidth = std::atof(value.c_str());
             if (arg == "--filter") opt.filter = value;
+            if (arg == "--exclude") opt.exclude.push_back(value);
             if (arg == "--first") opt.first.push_back(value);
+            if (arg == "--title") opt.title = value;
         } else {
             positional.push_back(arg);
         }
@@ -189,14 +202,18 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, opt)) {
         std::fprintf(
             stderr,
-            "usage: contact-sheet [--scale S] [--width PX] [--filter TEXT] [--first PREFIX]... "
-            "ART_DIR OUT.png\n");
+            "usage: contact-sheet [--scale S] [--width PX] [--filter TEXT] [--exclude TEXT]... "
+            "[--first PREFIX]... [--title TEXT] ART_DIR OUT.png\n");
         return 2;
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(opt.artDir)) {
+        const std::string path = entry.path().string();
+        const bool excluded =
+            std::any_of(opt.exclude.begin(), opt.exclude.end(),
+                        [&](const auto& e) { return path.find(e) != std::string::npos; });
         if (entry.is_regular_file() && entry.path().extension() == ".svg" &&
-            entry.path().string().find(opt.filter) != std::string::npos) {
+            path.find(opt.filter) != std::string::npos && !excluded) {
             files.push_back(entry.path());
         }
     }
@@ -227,7 +244,7 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 0.93, 0.91, 0.95);
     cairo_paint(cr);
     DrawText(cr,
-             "Wobbleroot UI kit  -  " + std::to_string(placed.size()) + " pieces, drawn at " +
+             opt.title + "  -  " + std::to_string(placed.size()) + " pieces, drawn at " +
                  std::to_string(static_cast<int>(opt.scale * 100 + 0.5)) + "%",
              kPad, kPad + 30, 26, true, 0.17, 0.11, 0.25);
     for (const Heading& h : headings) {
@@ -237,7 +254,8 @@ int main(int argc, char** argv) {
         RoundedRect(cr, p.x, p.y, p.cellW, p.cellH, 10);
         cairo_set_source_rgb(cr, 0.86, 0.83, 0.90);
         cairo_fill(cr);
-        const double w = p.item->width * opt.scale, h = p.item->height * opt.scale;
+        const double scale = ScaleOf(*p.item, opt);
+        const double w = p.item->width * scale, h = p.item->height * scale;
         RsvgRectangle viewport{p.x + (p.cellW - w) / 2, p.y + kPad / 2, w, h};
         // The game renders each file into a surface of its own size, so paint outside the
         // viewBox never shows there; clip the same way here.

@@ -1,0 +1,260 @@
+#include "devtools/LevelInspector.h"
+
+#include <bit>
+#include <cmath>
+#include <functional>
+
+#include "level/Elevator.h"
+#include "level/Jenny.h"
+#include "level/Junior.h"
+#include "level/Monster.h"
+#include "level/MoveObjectByPoints.h"
+#include "level/Universe.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace wr {
+
+namespace {
+
+/// The monster's "state" while it bursts; a second tap then only costs another pop.
+constexpr int kBurstState = 3;
+/// Jenny's "state" in her win jump and in the laugh that ends her win.
+constexpr int kJennyWinJump = 3;
+constexpr int kJennyLaugh = 4;
+/// Slowest spin that still counts as moving, degrees per second.
+constexpr float kRestSpin = 0.5f;
+/// Grid of the solver's memo key.
+constexpr float kKeyPositionStep = 0.02f;
+
+/// FNV-1a, 64 bits.
+class Hasher {
+public:
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value_ ^= p[i];
+            value_ *= 1099511628211ull;
+        }
+    }
+    void Int(long long v) { Bytes(&v, sizeof v); }
+    void Bool(bool v) { Int(v ? 1 : 0); }
+    void Float(float v) {
+        const uint32_t bits = std::bit_cast<uint32_t>(v);
+        Bytes(&bits, sizeof bits);
+    }
+    void Vec(Vec2 v) {
+        Float(v.x);
+        Float(v.y);
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 1469598103934665603ull;
+};
+
+void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    visit(object);
+    for (const auto& child : object.children()) Walk(*child, visit);
+}
+
+void ForEachObject(const Scene& scene, const std::function<void(GameObject&)>& visit) {
+    for (const auto& root : scene.roots()) Walk(*root, visit);
+}
+
+bool IsBursting(const Monster& monster) {
+    return monster.animator && monster.animator->GetInteger("state") == kBurstState;
+}
+
+/// Worth a tap: the tap bursts, reverses or releases something.
+bool WorthATap(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* monster = dynamic_cast<const Monster*>(c.get()); monster && !monster->isIce && !IsBursting(*monster))
+            return true;
+        if (dynamic_cast<const Elevator*>(c.get())) return true;
+        if (auto* junior = dynamic_cast<const Junior*>(c.get()); junior && junior->isFly) return true;
+    }
+    return false;
+}
+
+/// Points over the object's colliders, most natural first: its position, then each collider's
+/// centre, then a grid over each collider's shape.
+std::vector<Vec2> CandidatePoints(const GameObject& object) {
+    std::vector<Vec2> points{object.WorldPosition()};
+    for (const auto& c : object.components()) {
+        const auto* collider = dynamic_cast<const Collider*>(c.get());
+        if (!collider) continue;
+        const Vec2 centre = collider->offset();
+        points.push_back(object.TransformPoint(centre));
+        Vec2 half;
+        if (auto* box = dynamic_cast<const BoxCollider2D*>(collider)) {
+            half = box->size() * 0.5f;
+        } else if (auto* circle = dynamic_cast<const CircleCollider2D*>(collider)) {
+            // Inside the inscribed square.
+            half = Vec2{circle->radius(), circle->radius()} * 0.7f;
+        }
+        for (float fx : {-0.6f, 0.0f, 0.6f})
+            for (float fy : {0.6f, 0.0f, -0.6f})
+                if (fx != 0 || fy != 0)
+                    points.push_back(object.TransformPoint(centre + Vec2{half.x * fx, half.y * fy}));
+    }
+    return points;
+}
+
+float Quantise(float v, float step) { return std::nearbyint(v / step) * step; }
+
+}  // namespace
+
+ReplayTap TapTarget::ToTap(long long step) const {
+    ReplayTap tap;
+    tap.step = step;
+    if (atPosition && !reference.empty()) {
+        tap.object = reference;
+    } else {
+        tap.at = point;
+    }
+    return tap;
+}
+
+std::vector<TapTarget> LevelInspector::TapTargets(const Runtime& runtime, const Scene& level) {
+    std::vector<TapTarget> out;
+    const InputSystem* input = runtime.GetSystem<InputSystem>();
+    std::function<GameObject*(Vec2)> topAt;
+    if (input && input->topColliderAt) {
+        topAt = input->topColliderAt;
+    } else if (const PhysicsWorld* world = PhysicsWorld::Find(runtime)) {
+        topAt = [world](Vec2 p) -> GameObject* {
+            Collider* c = world->TopColliderAt(p);
+            return c ? &c->gameObject() : nullptr;
+        };
+    } else {
+        return out;
+    }
+    ForEachObject(level, [&](GameObject& object) {
+        if (!WorthATap(object)) return;
+        const std::vector<Vec2> points = CandidatePoints(object);
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (topAt(points[i]) != &object) continue;
+            TapTarget target;
+            target.object = &object;
+            target.point = points[i];
+            target.atPosition = i == 0;
+            if (FindObject(level, object.name) == &object) {
+                target.reference = object.name;
+            } else if (FindObject(level, object.Path()) == &object) {
+                target.reference = object.Path();
+            }
+            out.push_back(std::move(target));
+            break;
+        }
+    });
+    return out;
+}
+
+bool LevelInspector::AtRest(const Runtime& runtime) {
+    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>()) {
+        if (body->bodyType() != BodyType::Dynamic || !body->isSimulated() || body->isSleeping()) continue;
+        const Vec2 v = body->velocity();
+        if (std::fabs(v.x) > 0.01f || std::fabs(v.y) > 0.01f) return false;
+        if (std::fabs(body->angularVelocity()) > kRestSpin) return false;
+    }
+    for (const Monster* monster : runtime.FindObjectsOfType<Monster>())
+        if (IsBursting(*monster)) return false;
+    // A path mover never stops, and what it carries or meets changes with the moment.
+    for (const MoveObjectByPoints* mover : runtime.FindObjectsOfType<MoveObjectByPoints>())
+        if (!mover->points.empty()) return false;
+    return true;
+}
+
+bool LevelInspector::OutcomeUnderWay(const Runtime& runtime) {
+    if (const Universe* u = Universe::instance; u && (u->isDoings || u->isWin || u->isLose)) return true;
+    for (const Jenny* jenny : runtime.FindObjectsOfType<Jenny>()) {
+        if (jenny->startJump) return true;
+        const int state = jenny->animator ? jenny->animator->GetInteger("state") : 0;
+        if (state == kJennyWinJump || state == kJennyLaugh) return true;
+    }
+    return false;
+}
+
+uint64_t LevelInspector::StateHash(Runtime& runtime) {
+    Hasher h;
+    h.Int(runtime.time().physicsSteps);
+    for (const auto& scene : runtime.scenes().loaded()) {
+        ForEachObject(*scene, [&](GameObject& object) {
+            h.Bool(object.activeSelf());
+            h.Bool(object.activeInHierarchy());
+            h.Vec(object.local.position);
+            h.Float(object.local.rotation);
+            h.Vec(object.local.scale);
+        });
+    }
+    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>(true)) {
+        h.Bool(body->isSimulated());
+        h.Int(static_cast<int>(body->bodyType()));
+        if (!body->isSimulated()) continue;
+        h.Vec(body->velocity());
+        h.Float(body->angularVelocity());
+    }
+    for (const Animator* animator : runtime.FindObjectsOfType<Animator>(true))
+        h.Int(animator->GetInteger("state"));
+    if (const Universe* u = Universe::instance) {
+        for (bool flag : {u->cookieCollected, u->isWin, u->isLose, u->firstTap, u->canTap, u->preWin,
+                          u->isPopStar, u->isCookieStar, u->isAlarmy, u->isDoings, u->stateDone})
+            h.Bool(flag);
+        h.Int(u->countOfPops);
+        h.Int(u->tutorialQue);
+    }
+    return h.value();
+}
+
+uint64_t LevelInspector::SearchKey(const Runtime& runtime) {
+    Hasher h;
+    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>(true)) {
+        const bool active = body->isActiveAndEnabled();
+        h.Bool(active);
+        if (!active) continue;
+        const GameObject& object = body->gameObject();
+        const Vec2 p = object.WorldPosition();
+        h.Float(Quantise(p.x, kKeyPositionStep));
+        h.Float(Quantise(p.y, kKeyPositionStep));
+        h.Float(Quantise(std::fmod(object.WorldRotation(), 360.0f), 1.0f));
+    }
+    for (const Elevator* elevator : runtime.FindObjectsOfType<Elevator>(true)) {
+        h.Bool(elevator->isActiveAndEnabled());
+        h.Bool(elevator->isLeft);
+    }
+    for (const Junior* junior : runtime.FindObjectsOfType<Junior>(true)) h.Bool(junior->isFly);
+    // The pops made are left out on purpose: the same scene reached with more pops is no better.
+    if (const Universe* u = Universe::instance) {
+        h.Bool(u->cookieCollected);
+        h.Bool(u->isDoings);
+    }
+    return h.value();
+}
+
+GameObject* LevelInspector::FindObject(const Scene& level, const std::string& nameOrPath) {
+    if (nameOrPath.find('/') != std::string::npos) return level.Find(nameOrPath);
+    GameObject* active = nullptr;
+    GameObject* inactive = nullptr;
+    ForEachObject(level, [&](GameObject& object) {
+        if (object.name != nameOrPath) return;
+        if (object.activeInHierarchy()) {
+            if (!active) active = &object;
+        } else if (!inactive) {
+            inactive = &object;
+        }
+    });
+    return active ? active : inactive;
+}
+
+}  // namespace wr

@@ -1,0 +1,290 @@
+#include "devtools/LevelRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "devtools/LevelInspector.h"
+#include "devtools/LevelRules.h"
+#include "flow/GameManager.h"
+#include "level/Universe.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace wr {
+
+namespace {
+
+/// The main scene the game opens with.
+constexpr const char* kMainScene = "Game";
+/// Real seconds beyond the time limit after which a frozen game (time scale 0) is given up.
+constexpr double kFrozenGrace = 60;
+
+/// The runtime's input system, with taps on the level wired to the physics world: a tap goes
+/// to the object of the top-most collider at the point.
+InputSystem& EnsureInput(Runtime& runtime) {
+    InputSystem* input = runtime.GetSystem<InputSystem>();
+    if (!input) input = runtime.AddSystem<InputSystem>(runtime);
+    if (!input->topColliderAt) {
+        input->topColliderAt = [&runtime](Vec2 world) -> GameObject* {
+            const PhysicsWorld* physics = PhysicsWorld::Find(runtime);
+            Collider* top = physics ? physics->TopColliderAt(world) : nullptr;
+            return top ? &top->gameObject() : nullptr;
+        };
+    }
+    return *input;
+}
+
+}  // namespace
+
+const char* LevelOutcomeName(LevelOutcome outcome) {
+    switch (outcome) {
+        case LevelOutcome::Won: return "won";
+        case LevelOutcome::Lost: return "lost";
+        case LevelOutcome::Undecided: break;
+    }
+    return "undecided";
+}
+
+int LevelStars(bool cookieCollected, int pops, int allowance) {
+    return 1 + (cookieCollected ? 1 : 0) + (pops <= allowance ? 1 : 0);
+}
+
+Json LevelResult::ToJson() const {
+    // Milliseconds are plenty for game seconds, and keep the line short.
+    const double roundedSeconds = std::round(seconds * 1000) / 1000;
+    return Json{{"outcome", LevelOutcomeName(outcome)},
+                {"stars", stars},
+                {"pops", pops},
+                {"allowance", allowance},
+                {"cookie", cookie},
+                {"steps", steps},
+                {"seconds", roundedSeconds}};
+}
+
+LevelSource LevelSource::FromStageLevel(int stage, int level, const std::filesystem::path& assetsDir) {
+    return FromReference("Level_" + std::to_string(stage) + "_" + std::to_string(level), {}, assetsDir);
+}
+
+LevelSource LevelSource::FromReference(const std::string& reference,
+                                       const std::filesystem::path& baseDir,
+                                       const std::filesystem::path& assetsDir) {
+    LevelSource source;
+    const bool isFile = reference.find('/') != std::string::npos ||
+                        (reference.size() > 5 && reference.ends_with(".json"));
+    if (!isFile) {
+        source.sceneName = reference;
+        source.file = assetsDir / "levels" / (reference + ".json");
+        return source;
+    }
+    std::filesystem::path file(reference);
+    if (file.is_relative() && !baseDir.empty() && std::filesystem::exists(baseDir / file))
+        file = baseDir / file;
+    source.file = file.lexically_normal();
+    source.sceneName = file.stem().string();
+    return source;
+}
+
+const Json& LevelSource::Read() {
+    if (!document) {
+        const std::optional<std::string> text = Resources::ReadFile(file);
+        if (!text) throw SceneError(file.string() + ": no such level file (or it cannot be read)");
+        document = std::make_shared<const Json>(Resources::ParseJson(*text, file.string()));
+    }
+    return *document;
+}
+
+LevelRunner::LevelRunner(LevelRunOptions options) : options_(std::move(options)) {}
+
+LevelRunner::~LevelRunner() = default;
+
+bool LevelRunner::Load(LevelSource level) {
+    level_ = std::move(level);
+    error_.clear();
+    try {
+        level_.Read();
+    } catch (const std::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    GameOptions game;
+    game.dataDir = options_.dataDir;
+    game.assetsDir = options_.assetsDir;
+    game.headless = true;
+    game.seed = options_.seed;
+    game.startScene = options_.withMainScene ? kMainScene : level_.sceneName;
+    host_ = std::make_unique<GameHost>(game);
+    Runtime& rt = host_->runtime();
+    EnsureInput(rt);
+
+    // The level is built from the document read once, and checked against the level rules
+    // before anything in it wakes up; a reload (the restart key) goes the same way.
+    std::shared_ptr<const Json> document = level_.document;
+    const std::string file = level_.file.string();
+    const bool checkRules = options_.checkRules;
+    rt.scenes().RegisterBuilder(level_.sceneName, [document, file, checkRules, &rt](Scene& scene) {
+        SceneLoader(rt.resources()).BuildScene(*document, file, scene);
+        if (checkRules) LevelRules::Enforce(scene, file);
+    });
+
+    if (!host_->Start()) {
+        error_ = rt.scenes().lastError();
+        if (error_.empty()) error_ = "scene '" + game.startScene + "' did not load";
+        return false;
+    }
+    if (options_.withMainScene) {
+        // The main scene's managers take their first frame before the level comes in on top.
+        host_->StepFrame();
+        if (GameManager* manager = GameManager::instance) {
+            // The level's pictures follow the tale being played; a level file outside the
+            // tales plays as tale 1.
+            int stage = 1, number = 1;
+            if (std::sscanf(level_.sceneName.c_str(), "Level_%d_%d", &stage, &number) != 2) stage = number = 1;
+            manager->currentStage = stage;
+            manager->currentLevel = number;
+        }
+        if (!rt.scenes().LoadScene(level_.sceneName)) {
+            error_ = rt.scenes().lastError();
+            return false;
+        }
+    }
+    universe_ = Universe::instance;
+    if (!universe_) {
+        error_ = file + ": the level has no Universe";
+        return false;
+    }
+    startSteps_ = rt.time().physicsSteps;
+    startTime_ = rt.time().gameTime;
+    startFrame_ = rt.time().frameCount;
+    // Universe has taken the allowance at creation; without the game manager it never spends
+    // it, with it each pop lowers countOfPops, so it is read before any tap.
+    allowance_ = universe_->countOfPops;
+    return true;
+}
+
+void LevelRunner::SetTaps(std::vector<ReplayTap> taps) {
+    taps_.resize(nextTap_);
+    for (ReplayTap& tap : taps) AddTap(tap);
+}
+
+void LevelRunner::AddTap(const ReplayTap& tap) { taps_.push_back(tap); }
+
+long long LevelRunner::steps() const { return host_ ? host_->runtime().time().physicsSteps - startSteps_ : 0; }
+
+double LevelRunner::seconds() const { return host_ ? host_->runtime().time().gameTime - startTime_ : 0; }
+
+Scene* LevelRunner::levelScene() const {
+    return host_ ? host_->runtime().scenes().GetSceneByName(level_.sceneName) : nullptr;
+}
+
+GameObject* LevelRunner::FindLevelObject(const std::string& nameOrPath) const {
+    const Scene* scene = levelScene();
+    return scene ? LevelInspector::FindObject(*scene, nameOrPath) : nullptr;
+}
+
+void LevelRunner::DeliverDueTaps() {
+    InputSystem& input = EnsureInput(runtime());
+    const long long now = steps();
+    while (nextTap_ < taps_.size() && taps_[nextTap_].step <= now) {
+        const ReplayTap& tap = taps_[nextTap_];
+        const size_t index = nextTap_++;
+        if (tap.at) {
+            input.PushWorldTap(*tap.at);
+            continue;
+        }
+        GameObject* object = FindLevelObject(tap.object);
+        if (!object || !object->activeInHierarchy()) {
+            warnings_.push_back("tap " + std::to_string(index) + " at step " + std::to_string(tap.step) +
+                                ": no active object '" + tap.object + "' in the level; not delivered");
+            continue;
+        }
+        input.PushWorldTap(object->WorldPosition());
+    }
+}
+
+void LevelRunner::StepFrame() {
+    if (!host_) return;
+    DeliverDueTaps();
+    const bool winBefore = universe_ && universe_->isWin;
+    const bool loseBefore = universe_ && universe_->isLose;
+    host_->StepFrame();
+    WatchOutcome(winBefore, loseBefore);
+}
+
+void LevelRunner::WatchOutcome(bool winBefore, bool loseBefore) {
+    // A restarted level has a Universe of its own; the one watched is the live one.
+    Universe* live = Universe::instance;
+    if (decided()) {
+        universe_ = live;
+        return;
+    }
+    if (live != universe_) {
+        universe_ = live;
+        return;
+    }
+    if (!universe_ || !universe_->stateDone) return;
+    // Universe handles a loss before a win raised with it; a flag raised only after it acted
+    // in this frame (by a later animation event) does not change what it decided.
+    const bool lost = loseBefore || (!winBefore && universe_->isLose);
+    outcome_ = lost ? LevelOutcome::Lost : LevelOutcome::Won;
+    endSteps_ = steps();
+    endTime_ = seconds();
+    endPops_ = universe_->tutorialQue;
+    endCookie_ = universe_->cookieCollected;
+}
+
+bool LevelRunner::timedOut() const {
+    if (!host_) return true;
+    if (seconds() + 1e-9 >= options_.timeLimit) return true;
+    // A game frozen at time scale 0 would never reach the limit in game time.
+    const long long frames = host_->runtime().time().frameCount - startFrame_;
+    return frames * GameHost::kHeadlessFrameSeconds >= options_.timeLimit + kFrozenGrace;
+}
+
+LevelResult LevelRunner::Run() {
+    while (host_ && !decided() && !timedOut()) StepFrame();
+    return Result();
+}
+
+LevelResult LevelRunner::Result() const {
+    LevelResult result;
+    result.outcome = outcome_;
+    result.allowance = allowance_;
+    result.warnings = warnings_;
+    if (decided()) {
+        result.pops = endPops_;
+        result.cookie = endCookie_;
+        result.steps = endSteps_;
+        result.seconds = endTime_;
+    } else {
+        result.pops = universe_ ? universe_->tutorialQue : 0;
+        result.cookie = universe_ && universe_->cookieCollected;
+        result.steps = steps();
+        result.seconds = seconds();
+    }
+    if (outcome_ == LevelOutcome::Won) result.stars = LevelStars(result.cookie, result.pops, result.allowance);
+    if (host_) result.stateHash = LevelInspector::StateHash(host_->runtime());
+    return result;
+}
+
+uint64_t LevelRunner::StateHash() const {
+    return host_ ? LevelInspector::StateHash(host_->runtime()) : 0;
+}
+
+LevelResult LevelRunner::Play(const Replay& replay, const LevelSource& level,
+                              const LevelRunOptions& options, std::string& error) {
+    LevelRunner runner(options);
+    if (!runner.Load(level)) {
+        error = runner.error();
+        return {};
+    }
+    runner.SetTaps(replay.taps);
+    return runner.Run();
+}
+
+}  // namespace wr

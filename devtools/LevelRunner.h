@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/Replay.h"
+#include "flow/GameHost.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Resources.h"
+
+namespace wr {
+
+class GameObject;
+class Scene;
+class Universe;
+
+/// Which level to play: a scene name and the file it is built from. The parsed document is
+/// kept (and shared between copies), so many runs of one level read and parse the file once.
+struct LevelSource {
+    /// The scene's name: "Level_1_3", or a level file's stem.
+    std::string sceneName;
+    /// The level file.
+    std::filesystem::path file;
+    /// The parsed file, filled by Read; read-only, shared by every thread playing the level.
+    std::shared_ptr<const Json> document;
+
+    /// "Level_S_N" from the assets folder.
+    static LevelSource FromStageLevel(int stage, int level,
+                                      const std::filesystem::path& assetsDir = DefaultAssetsDir());
+    /// A scene name ("Level_1_3", from assets/levels) or, when it contains a '/' or ends in
+    /// ".json", a level file; a relative file is looked for in `baseDir` first (the folder of
+    /// the replay that names it), then in the working folder.
+    static LevelSource FromReference(const std::string& reference,
+                                     const std::filesystem::path& baseDir = {},
+                                     const std::filesystem::path& assetsDir = DefaultAssetsDir());
+
+    /// Reads and parses the file once; throws SceneError naming the file.
+    const Json& Read();
+};
+
+struct LevelRunOptions {
+    std::filesystem::path assetsDir = DefaultAssetsDir();
+    /// Where the store lives; empty keeps it in memory.
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+    /// Game seconds after the level's load at which an attempt without an outcome is given up
+    /// as undecided.
+    double timeLimit = 30;
+    /// Play inside the main scene ("Game", with its managers) instead of the level by itself.
+    bool withMainScene = false;
+    /// Refuse levels that break the level rules (LevelRules) when they load.
+    bool checkRules = true;
+};
+
+enum class LevelOutcome { Undecided, Won, Lost };
+
+/// "won", "lost", "undecided".
+const char* LevelOutcomeName(LevelOutcome outcome);
+
+/// How an attempt ended.
+struct LevelResult {
+    LevelOutcome outcome = LevelOutcome::Undecided;
+    /// 0 unless won; then 1 + cookie + (pops within the allowance).
+    int stars = 0;
+    /// Pops made (Universe::tutorialQue).
+    int pops = 0;
+    /// The level's pop allowance as Universe took it at creation (0 without a CountOfPops).
+    int allowance = 0;
+    bool cookie = false;
+    /// Physics steps and game seconds from the level's load to the outcome (or the limit).
+    long long steps = 0;
+    double seconds = 0;
+    /// StateHash at the end.
+    uint64_t stateHash = 0;
+    /// Taps that could not be delivered (their object was gone), and the like.
+    std::vector<std::string> warnings;
+
+    /// {"outcome", "stars", "pops", "allowance", "cookie", "steps", "seconds"}.
+    Json ToJson() const;
+};
+
+/// The star count of a won attempt: the win itself, one for collecting the cookie, one for
+/// making no more pops than the allowance (an allowance of 0 without a CountOfPops marker).
+int LevelStars(bool cookieCollected, int pops, int allowance);
+
+/// Plays one level headless, on a game of its own: loads the level (by itself, or inside the
+/// main scene), delivers taps at their physics steps through the input system, the same way
+/// a finger's tap reaches the level, and watches Universe for the outcome.
+///
+/// Tap timing: a tap stamped with step k goes out in the first frame that starts with at
+/// least k physics steps done since the level loaded (input comes first in a frame, so the
+/// tap is seen before that frame's steps). A tap on an object is a tap at that object's world
+/// position at that moment.
+///
+/// The outcome is read when Universe has handled it (`stateDone`): lost when `isLose` was
+/// raised first or together with `isWin` (the loss wins a tie, as in Universe), else won.
+///
+/// The runner builds a GameHost of its own on the calling thread and must stay on it; runs on
+/// several threads at once are independent. The game's class-wide instances (Universe's
+/// among them) are per thread, so a thread has one live runner at a time.
+class LevelRunner {
+public:
+    explicit LevelRunner(LevelRunOptions options = {});
+    ~LevelRunner();
+    LevelRunner(const LevelRunner&) = delete;
+    LevelRunner& operator=(const LevelRunner&) = delete;
+
+    /// Loads the level; false with `error()` naming the file, the object and the reason.
+    bool Load(LevelSource level);
+    const std::string& error() const { return error_; }
+
+    /// Taps to deliver, in step order (replaces any not yet delivered).
+    void SetTaps(std::vector<ReplayTap> taps);
+    /// Adds one tap after those already set.
+    void AddTap(const ReplayTap& tap);
+    /// Taps set but not yet delivered.
+    size_t pendingTaps() const { return taps_.size() - nextTap_; }
+
+    /// One 1/60 s frame: first the taps that are due, then the frame.
+    void StepFrame();
+    /// Frames until the outcome is decided or the time limit passes.
+    LevelResult Run();
+
+    bool decided() const { return outcome_ != LevelOutcome::Undecided; }
+    bool timedOut() const;
+    /// The result so far (undecided while running).
+    LevelResult Result() const;
+
+    /// Physics steps and game seconds since the level loaded.
+    long long steps() const;
+    double seconds() const;
+
+    /// A deterministic hash of the game: every object's activity and transform in the loaded
+    /// scenes, every body's velocity, and Universe's flags and counters. Equal on two runs of
+    /// one replay, step for step.
+    uint64_t StateHash() const;
+
+    GameHost& host() { return *host_; }
+    Runtime& runtime() { return host_->runtime(); }
+    Universe* universe() const { return universe_; }
+    Scene* levelScene() const;
+    const LevelSource& level() const { return level_; }
+    const LevelRunOptions& options() const { return options_; }
+
+    /// The object a replay tap names: a path from the level's roots ("A/B"), else the first
+    /// active object of that name in the level (depth first), else nullptr.
+    GameObject* FindLevelObject(const std::string& nameOrPath) const;
+
+    /// Plays `replay`'s taps on `level` (usually the replay's own level, resolved with
+    /// LevelSource::FromReference). A level that does not load gives an undecided result and
+    /// `error` naming the file, the object and the reason.
+    static LevelResult Play(const Replay& replay, const LevelSource& level,
+                            const LevelRunOptions& options, std::string& error);
+
+private:
+    void DeliverDueTaps();
+    void WatchOutcome(bool winBefore, bool loseBefore);
+
+    LevelRunOptions options_;
+    LevelSource level_;
+    std::unique_ptr<GameHost> host_;
+    Universe* universe_ = nullptr;
+    std::string error_;
+    std::vector<ReplayTap> taps_;
+    size_t nextTap_ = 0;
+    std::vector<std::string> warnings_;
+    LevelOutcome outcome_ = LevelOutcome::Undecided;
+    long long startSteps_ = 0;
+    double startTime_ = 0;
+    long long startFrame_ = 0;
+    long long endSteps_ = 0;
+    double endTime_ = 0;
+    int endPops_ = 0;
+    bool endCookie_ = false;
+    int allowance_ = 0;
+};
+
+}  // namespace wr

@@ -1,0 +1,28 @@
+#include "flow/InformMenu.h"
+
+#include "audio/SoundManager.h"
+#include "level/Universe.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Runtime.h"
+
+namespace wr {
+
+void InformMenu::Show() {
+    if (ani) ani->SetInteger("state", 0);
+    Menu::Show();
+    if (Universe::instance) Universe::instance->canTap = false;
+    runtime().SetTimeScale(0);
+}
+
+void InformMenu::BT_Close() {
+    SoundManager::Click();
+    if (ani) ani->SetInteger("state", 1);
+    if (Universe::instance) Universe::instance->canTap = true;
+    runtime().SetTimeScale(1);
+}
+
+void InformMenu::A_Hide() {
+    Menu::Hide();
+}
+
+}  // namespace wr

@@ -1,0 +1,20 @@
+#include "level/Hat.h"
+
+#include "level/LevelAchievements.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace wr {
+
+void Hat::Destroy() {
+    LevelAchievements::Report("MadHat");
+    const Vec2 where = gameObject().WorldPosition();
+    gameObject().SetActive(false);
+    if (hat_destroing_fx.empty()) return;
+    Json placement = Json::object();
+    placement["position"] = {where.x, where.y};
+    if (GameObject* fx = runtime().Instantiate(hat_destroing_fx, nullptr, placement))
+        runtime().Destroy(fx, kEffectLifetime);
+}
+
+}  // namespace wr

@@ -1,0 +1,89 @@
+#include "level/Jenny.h"
+
+#include "flow/GameManager.h"
+#include "level/LevelAchievements.h"
+#include "level/RideRule.h"
+#include "level/Spike.h"
+#include "level/Universe.h"
+#include "level/UprightCheck.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace wr {
+
+namespace {
+bool AlarmyRunning() {
+    return Universe::instance && Universe::instance->isAlarmy;
+}
+}  // namespace
+
+void Jenny::Awake() {
+    rb = gameObject().GetComponent<Rigidbody2D>();
+    collider_ = gameObject().GetComponent<Collider>();
+}
+
+void Jenny::SetState(int state) {
+    if (animator) animator->SetInteger("state", state);
+}
+
+void Jenny::Update() {
+    // The win check does not look at the Alarmy flag; only learning a new hat does.
+    if (collHat && rb && UprightCheck::IsAtRest(rb->velocity()) &&
+        UprightCheck::IsUpright(rb->rotation())) {
+        rb->SetRotation(0);
+        startJump = true;
+        SetState(3);
+        if (hat && hat->activeInHierarchy())
+            if (auto* hatAnimator = hat->GetComponent<Animator>())
+                hatAnimator->SetInteger("state", 3);
+    }
+    // Off the hat after the jump: held every frame.
+    if (!collHat && startJump && animator) animator->SetBool("afterWin", true);
+
+    RideRule::Carry(rb, move, elevator);
+
+    if (hat) {
+        const Collider* hatCollider = hat->GetComponent<Collider>();
+        collHat = collider_ && hatCollider && collider_->IsTouching(*hatCollider);
+    }
+}
+
+void Jenny::OnContactEnter(Collider& /*mine*/, Collider& other) {
+    if (other.gameObject().name == "hat" && !AlarmyRunning()) hat = &other.gameObject();
+
+    if (other.bodyObject().GetComponent<Spike>() && !AlarmyRunning()) {
+        if (Universe::instance) Universe::instance->isDoings = true;
+        if (rb) {
+            rb->SetVelocity({0, 0});
+            rb->AddForceAtPosition({0, kSpikePush}, rb->position());
+        }
+        SetState(-1);
+        if (!spiked) {
+            spiked = true;
+            if (GameManager::instance) LevelAchievements::Report("Yoggi");
+        }
+    }
+
+    RideRule::Enter(other, move, elevator);
+}
+
+void Jenny::OnContactExit(Collider& /*mine*/, Collider& other) {
+    RideRule::Exit(other, move, elevator);
+}
+
+void Jenny::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
+    if (other.gameObject().name != "DeadLine" || AlarmyRunning()) return;
+    SetState(-1);
+    if (Universe::instance) Universe::instance->isDoings = true;
+    // Unlike Junior she keeps no flag: every crossing is reported.
+    if (GameManager::instance) LevelAchievements::Report("Dogged");
+}
+
+void Jenny::MakeJennyLaugh() {
+    startJump = false;
+    SetState(4);
+}
+
+}  // namespace wr

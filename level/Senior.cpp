@@ -1,0 +1,25 @@
+#include "level/Senior.h"
+
+#include "level/LevelAchievements.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+
+namespace wr {
+
+void Senior::Awake() {
+    CheckHat();
+}
+
+void Senior::Win() {
+    if (animator) animator->SetInteger("state", 3);
+    if (!a) {
+        a = true;
+        LevelAchievements::Report("WakeUp");
+    }
+}
+
+void Senior::CheckHat() {
+    if (hat) hat->SetActive(isHat);
+}
+
+}  // namespace wr

@@ -1,0 +1,156 @@
+// "wobbleroot play" and "wobbleroot solve" as a user types them: output, exit codes, errors.
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "devtools/LevelCommands.h"
+#include "devtools/LevelFixtures.h"
+#include "devtools/Replay.h"
+#include "store/TempDir.h"
+
+namespace wr {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+    bool parseError = false;
+};
+
+Outcome Command(std::vector<std::string> words) {
+    test::EnsureLevelTypes();
+    std::vector<char*> argv{const_cast<char*>("wobbleroot")};
+    for (std::string& w : words) argv.push_back(w.data());
+    CLI::App app{"wobbleroot"};
+    LevelCommands commands(app);
+    Outcome o;
+    try {
+        app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::ParseError&) {
+        o.parseError = true;
+        return o;
+    }
+    if (!commands.chosen()) return o;
+    std::ostringstream out, err;
+    o.exitCode = commands.Run(out, err);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+}
+
+std::string Solution(const char* fixture) { return test::FixtureSolution(fixture).string(); }
+
+TEST(PlayCommand, PrintsOneJsonLine) {
+    const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out,
+              R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.433})"
+              "\n");
+    EXPECT_EQ(o.err, "");
+}
+
+TEST(PlayCommand, SaysHowItEndedInWords) {
+    const Outcome o = Command({"play", "--taps", Solution("elevator_spike")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("elevator_spike: won, 2 stars: 1 pop (allowance 1), cookie not collected, ", 0), 0u) << o.out;
+}
+
+TEST(PlayCommand, KeepsItsProgressInTheDataFolderWhenAsked) {
+    testing::TempDir dir;
+    const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--data-dir", dir.Path().string(), "--json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "wobbleroot.db"));
+}
+
+TEST(PlayCommand, ReportsTapsThatFoundNothing) {
+    testing::TempDir dir;
+    const auto replay = dir.Path() / "r.json";
+    Replay{test::FixtureLevel("monster_drop").string(), {{10, "Monster_1", {}}, {60, "Monster_7", {}}}}.Save(replay);
+    const Outcome o = Command({"play", "--taps", replay.string(), "--json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find(R"("outcome":"won")"), std::string::npos) << o.out;
+    EXPECT_NE(o.err.find("r.json: tap 1 at step 60: no active object 'Monster_7'"), std::string::npos) << o.err;
+}
+
+TEST(PlayCommand, RefusesWhatItCannotUse) {
+    testing::TempDir dir;
+    const auto bad = dir.Path() / "bad.json";
+    std::ofstream(bad) << R"({"format": 1, "level": "Level_1_1", "taps": [{"step": -4, "object": "M"}]})";
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c : {Case{{"play", "--taps", bad.string()}, "bad.json: taps[0]: field 'step'"},
+                          Case{{"play", "--taps", (dir.Path() / "none.json").string()}, "none.json: cannot be read"},
+                          // S N replace the replay's level: there is no Level_1_3 among the assets.
+                          Case{{"play", "--taps", Solution("monster_drop"), "1", "3"}, "Level_1_3.json"}}) {
+        const Outcome o = Command(c.args);
+        EXPECT_EQ(o.exitCode, 1) << c.message;
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("wobbleroot play: "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    }
+    EXPECT_TRUE(Command({"play"}).parseError);  // --taps is required
+    EXPECT_TRUE(Command({"play", "--taps", bad.string(), "1"}).parseError);
+    EXPECT_TRUE(Command({"play", "--taps", bad.string(), "0", "2"}).parseError);
+}
+
+TEST(SolveCommand, PrintsTheBestReplayAndWritesIt) {
+    testing::TempDir dir;
+    const auto out = dir.Path() / "sub" / "best.json";
+    std::filesystem::create_directories(out.parent_path());
+    const Outcome o = Command({"solve", "--level", test::FixtureLevel("monster_drop").string(), "--threads", "2", "--out",
+                           out.string()});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Replay printed = Replay::Parse(Json::parse(o.out), "stdout");
+    EXPECT_EQ(printed.taps, (std::vector<ReplayTap>{{10, "Monster_1", {}}}));
+    EXPECT_NE(o.err.find("fewest pops 1 (allowance 1); three stars: yes"), std::string::npos) << o.err;
+
+    // The written replay names its level from where it lies, and plays.
+    const Replay written = Replay::Load(out);
+    EXPECT_EQ(written.taps, printed.taps);
+    EXPECT_TRUE(std::filesystem::path(written.level).is_relative()) << written.level;
+    const Outcome replayed = Command({"play", "--taps", out.string(), "--json"});
+    EXPECT_NE(replayed.out.find(R"("outcome":"won","stars":3)"), std::string::npos) << replayed.out << replayed.err;
+}
+
+TEST(SolveCommand, PrintsTheWholeResultAsJson) {
+    const Outcome o = Command({"solve", "--level", test::FixtureLevel("ice_and_stone").string(), "--json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json result = Json::parse(o.out);
+    EXPECT_EQ(result["solved"], true);
+    EXPECT_EQ(result["fewestPops"], 1);
+    EXPECT_EQ(result["threeStars"], false);
+    EXPECT_EQ(result["stars"], 2);
+    EXPECT_EQ(result["best"]["taps"][0]["object"], "Monster_1");
+}
+
+TEST(SolveCommand, ExitCodes) {
+    testing::TempDir dir;
+    const auto stuck = dir.Path() / "stuck.json";
+    std::ofstream(stuck) << R"({"format": 1, "objects": [
+        {"name": "Universe", "prefab": "Universe"},
+        {"name": "Ground", "position": [0, -4], "components": [{"type": "BoxCollider2D", "size": [12, 1]}]},
+        {"name": "Senior", "prefab": "Senior", "position": [3, -2.9]},
+        {"name": "Junior", "prefab": "Junior", "position": [-3, -3.05]}]})";
+    const Outcome none = Command({"solve", "--level", stuck.string()});
+    EXPECT_EQ(none.exitCode, 3);
+    EXPECT_NE(none.err.find("stuck: no win found"), std::string::npos) << none.err;
+
+    const Outcome refused = Command({"solve", "9", "9"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("Level_9_9.json"), std::string::npos) << refused.err;
+
+    const Outcome nothing = Command({"solve"});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_NE(nothing.err.find("give the level as S N or --level FILE"), std::string::npos) << nothing.err;
+
+    EXPECT_TRUE(Command({"solve", "1", "1", "--level", stuck.string()}).parseError);
+    EXPECT_TRUE(Command({"solve", "--threads", "0", "--level", stuck.string()}).parseError);
+    EXPECT_EQ(Command({}).exitCode, -1);  // no command chosen
+}
+
+}  // namespace
+}  // namespace wr

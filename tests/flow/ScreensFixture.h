@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "audio/SoundTypes.h"
+#include "flow/GameCatalog.h"
+#include "flow/MenuTypes.h"
+#include "flow/Shutter.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "support/TestRuntime.h"
+
+namespace wr::test {
+
+inline void RegisterScreenTypesOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The game's catalog first, so these are added only where it does not hold them yet.
+        RegisterGameTypes();
+        ComponentRegistry& registry = ComponentRegistry::Global();
+        if (!registry.Find("MenuManager")) RegisterMenuTypes(registry);
+        if (!registry.Find("SoundManager")) RegisterSoundTypes(registry);
+    });
+}
+
+/// A headless main scene "Game" with tweens and animators, frames of 1/60 s of real time.
+struct ScreensGame {
+    ScreensGame() {
+        RegisterScreenTypesOnce();
+        main = &game.runtime.scenes().CreateScene("Game");
+        animation = game.runtime.AddSystem<AnimationSystem>();
+        tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);
+    }
+
+    /// An object made switched off, given its components by `build`, then switched on, so its
+    /// components are created with their fields set, as from a scene file.
+    GameObject* Build(const std::string& name, const std::function<void(GameObject&)>& build,
+                      GameObject* parent = nullptr, bool active = true) {
+        GameObject* o = game.runtime.CreateObject(name, parent);
+        o->SetActive(false);
+        build(*o);
+        if (active) o->SetActive(true);
+        return o;
+    }
+
+    /// The curtain, with its opacity group, created on (closed) at its creation opacity.
+    Shutter& Curtain(bool startStateIsHidden = false) {
+        Shutter* shutter = nullptr;
+        Build("Shutter", [&](GameObject& o) {
+            o.AddComponent<CanvasGroup>();
+            shutter = o.AddComponent<Shutter>();
+            shutter->startStateIsHidden = startStateIsHidden;
+        });
+        return *shutter;
+    }
+
+    void Frames(int count) { game.Frames(count); }
+    double realTime() const { return game.runtime.time().realTime; }
+
+    TestRuntime game;
+    Scene* main = nullptr;
+    AnimationSystem* animation = nullptr;
+    TweenSystem* tweens = nullptr;
+};
+
+}  // namespace wr::test

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "audio/SynthesisedClips.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "sound/SoundScene.h"
+#include "store/LogCapture.h"
+#include "store/TempDir.h"
+
+namespace wr {
+namespace {
+
+constexpr const char* kBlip = R"({"format": 1, "type": "effect", "seed": 1,
+  "voices": [{"wave": "sine", "freq": 880, "env": {"attack": 0.001, "decay": 0.05, "sustain": 0}}]})";
+
+class SynthesisedClipsTest : public ::testing::Test {
+  protected:
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir.Path() / (name + ".json")) << text;
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(SynthesisedClipsTest, RendersEachClipOnceOnFirstUseAndSharesItPerFolder) {
+    Write("blip", kBlip);
+    Write("blip2", R"({"format": 1, "type": "alias", "of": "blip"})");
+    auto clips = SynthesisedClips(dir.Path());
+    EXPECT_EQ(SynthesisedClips(dir.Path() / "."), clips) << "one library per folder and process";
+    EXPECT_TRUE(clips->Names().empty()) << "nothing is rendered before it is asked for";
+    auto blip = clips->Find("blip");
+    ASSERT_TRUE(blip);
+    EXPECT_GT(blip->Seconds(), 0.04);
+    EXPECT_GT(blip->Peak(), 0.1f);
+    EXPECT_EQ(clips->Find("blip"), blip);
+    EXPECT_EQ(clips->Find("blip2"), blip) << "an alias shares the samples";
+    EXPECT_FALSE(clips->Find("nothing"));
+    EXPECT_FALSE(clips->Find("../blip"));
+}
+
+TEST_F(SynthesisedClipsTest, BrokenFilesAndAliasChainsHaveNoClip) {
+    Write("blip", kBlip);
+    Write("broken", R"({"format": 1, "type": "effect", "voices": [{"wave": "kazoo"}]})");
+    Write("a", R"({"format": 1, "type": "alias", "of": "b"})");
+    Write("b", R"({"format": 1, "type": "alias", "of": "a"})");
+    auto clips = SynthesisedClips(dir.Path());
+    testing::LogCapture log;
+    EXPECT_FALSE(clips->Find("broken"));
+    EXPECT_FALSE(clips->Find("a"));
+    EXPECT_FALSE(clips->Find("b"));
+    EXPECT_TRUE(clips->Find("blip"));
+    EXPECT_EQ(log.Lines("error").size(), 3u) << log.All();
+}
+
+TEST(SynthesisedGameSounds, TheSoundManagerPlaysTheSynthesisersClick) {
+    test::RegisterSoundTypesOnce();
+    test::TestRuntime game;
+    game.runtime.scenes().CreateScene("Game");
+    auto* audio = game.runtime.AddSystem<AudioSystem>(
+        game.runtime, SynthesisedClips(DefaultAssetsDir() / "sounds"));
+    GameObject* o = game.runtime.CreateObject("SoundManager");
+    o->SetActive(false);
+    auto* sound = o->AddComponent<SoundManager>();
+    sound->sounds = {"button_1", "button_2", "tapByOther"};
+    o->SetActive(true);
+    game.Frames(1);
+    SoundManager::Click();
+    sound->PlayFX("tapByOther", SoundFXChannel::First);
+    ASSERT_EQ(sound->soundClips_ch3.size(), 1u);
+    ASSERT_EQ(sound->soundClips_ch1.size(), 1u);
+    EXPECT_TRUE(sound->soundClips_ch3[0]->source()->isPlaying());
+    EXPECT_GT(sound->soundClips_ch3[0]->source()->clipLength(), 0.02);
+    EXPECT_LT(sound->soundClips_ch3[0]->source()->clipLength(), 1.0) << "a click is short";
+    EXPECT_EQ(audio->activeSourceCount(), 2u);
+    game.Frames(90);
+    EXPECT_TRUE(sound->soundClips_ch3.empty() && sound->soundClips_ch1.empty());
+}
+
+}  // namespace
+}  // namespace wr
