@@ -7,6 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
 
+#include "devtools/ContentCommand.h"
+#include "devtools/LevelCommands.h"
 #include "flow/GameHost.h"
 #include "platform/core/Log.h"
 
@@ -45,6 +47,8 @@ int RunCommandLine(int argc, char** argv) {
     std::string screenshot;
     app.add_option("--screenshot", screenshot, "With --headless: save the last frame to this PNG file");
     app.add_flag("--verbose", verbose, "Write debug lines to the log");
+    LevelCommands levelCommands(app);
+    ContentCommand contentCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -58,6 +62,8 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     InitLog(verbose);
+    if (levelCommands.chosen()) return levelCommands.Run();
+    if (contentCommand.chosen()) return contentCommand.Run();
     options.headless = headless;
     options.screenshot = screenshot;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/SoundDescription.h"
@@ -10,6 +12,9 @@
 namespace wr {
 
 namespace {
+
+/// Rendered ahead, in this order: the menu's music plays first.
+constexpr const char* kMusic[] = {"musicMenu", "musicGame"};
 
 std::shared_ptr<const AudioClip> Render(AudioClipLibrary& library, const std::filesystem::path& dir,
                                         const std::string& name) {
@@ -43,13 +48,21 @@ std::shared_ptr<AudioClipLibrary> SynthesisedClips(const std::filesystem::path& 
     if (dir.has_relative_path() && dir.filename().empty()) dir = dir.parent_path();
     if (auto existing = libraries[dir].lock()) return existing;
     auto library = std::make_shared<AudioClipLibrary>();
-    // The loader must not keep its own library alive.
-    std::weak_ptr<AudioClipLibrary> weak = library;
+    // The library owns its loader and only calls it while alive, so a plain pointer is safe,
+    // and unlike a shared one it does not keep the library alive.
+    AudioClipLibrary* self = library.get();
     library->SetSharedLoader(
-        [weak, dir](const std::string& name) -> std::shared_ptr<const AudioClip> {
-            auto self = weak.lock();
-            return self ? Render(*self, dir, name) : nullptr;
+        [self, dir](const std::string& name) -> std::shared_ptr<const AudioClip> {
+            return Render(*self, dir, name);
         });
+    // The music is long enough to render for a quarter of a second; doing it ahead spares the
+    // first screen that plays it the wait. Clips come out the same whichever thread makes them.
+    std::vector<std::string> ahead;
+    std::error_code ec;
+    for (const char* name : kMusic)
+        if (std::filesystem::is_regular_file(dir / (std::string(name) + ".json"), ec))
+            ahead.emplace_back(name);
+    library->Prefetch(std::move(ahead));
     libraries[dir] = library;
     return library;
 }

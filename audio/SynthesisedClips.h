@@ -13,8 +13,10 @@ class AudioClipLibrary;
 /// no clip.
 ///
 /// One library per folder and process, shared by every game that asks for it, so each clip is
-/// rendered once per process; rendering happens on the thread that first asks. Give it to the
-/// runtime's AudioSystem.
+/// rendered once per process. The music ("musicMenu", then "musicGame") starts rendering on a
+/// background thread as soon as the library is made; asking for a clip that is still being
+/// rendered waits for it. Every other clip is rendered on the thread that first asks. Either
+/// way the samples are the same. Give it to the runtime's AudioSystem.
 std::shared_ptr<AudioClipLibrary> SynthesisedClips(const std::filesystem::path& soundsDir);
 
 }  // namespace wr

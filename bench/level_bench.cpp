@@ -1,8 +1,9 @@
 // Headless play of whole levels and loading a level from its file, without drawing.
 //
 // BM_HeadlessHeavyLevel plays 10 s of game time of a level of 30 monsters and stones that fall
-// into a bin, where a pusher on a path keeps stirring them, with every level object's per-frame
-// work. `sim_s_per_wall_s` is the figure (aim: at least 1,000). BM_HeadlessSolvedLevel plays a
+// into a bin and settle (/0), or that a pusher on a path keeps stirring all the while (/1, a
+// worst case: Box2D never rests), with every level object's per-frame work.
+// `sim_s_per_wall_s` is the figure (aim: at least 1,000). BM_HeadlessSolvedLevel plays a
 // fixture's solving replay to its win the same way; BM_HeadlessEmptyRuntime is the floor: the
 // same frames with nothing loaded.
 //
@@ -21,9 +22,6 @@
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "flow/GameCatalog.h"
-#include "level/HeroTypes.h"
-#include "level/MechanismTypes.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -36,39 +34,38 @@ constexpr double kPlaySeconds = 10;
 
 void EnsureTypes() {
     RegisterGameTypes();
-    static const bool registered = [] {
-        // Until the game's catalog lists the level types itself.
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("Universe")) RegisterHeroTypes(registry);
-        if (!registry.Find("Monster")) RegisterMechanismTypes(registry);
-        return true;
-    }();
-    (void)registered;
 }
 
 std::filesystem::path FixtureFile(const std::string& name) {
-    return std::filesystem::path(WR_ASSETS_DIR).parent_path() / "tests" / "levels" / (name + ".json");
+    return std::filesystem::path(WR_ASSETS_DIR).parent_path() / "tests" / "levels" /
+           (name + ".json");
 }
 
-/// 30 monsters and stones above a bin, a pusher sweeping its floor, and the level's usual cast.
-LevelSource HeavyLevel() {
+/// 30 monsters and stones above a bin, with or without a pusher sweeping its floor, and the
+/// level's usual cast.
+LevelSource HeavyLevel(bool pusher) {
     Json objects = Json::parse(R"([
         {"name": "Universe", "prefab": "Universe"},
         {"name": "Floor", "position": [0, -4], "components": [{"type": "BoxCollider2D", "size": [12, 1]}]},
         {"name": "WallL", "position": [-4, 0], "components": [{"type": "BoxCollider2D", "size": [0.5, 9]}]},
         {"name": "WallR", "position": [4, 0], "components": [{"type": "BoxCollider2D", "size": [0.5, 9]}]},
         {"name": "Senior", "prefab": "Senior", "position": [5.5, -2.9]},
-        {"name": "Junior", "prefab": "Junior", "position": [0, 9]},
-        {"name": "WayPoint_1", "prefab": "WayPoint", "position": [2.4, -3.2]},
-        {"name": "Pusher", "prefab": "MoveObjectByPoints", "position": [-2.4, -3.2], "rotation": 90,
-         "components": [{"type": "MoveObjectByPoints", "points": ["WayPoint_1"], "speed": 2, "delayInPoint": 0}]}
+        {"name": "Junior", "prefab": "Junior", "position": [0, 9]}
     ])");
+    if (pusher) {
+        objects.push_back(Json::parse(
+            R"({"name": "WayPoint_1", "prefab": "WayPoint", "position": [2.4, -3.2]})"));
+        objects.push_back(Json::parse(
+            R"({"name": "Pusher", "prefab": "MoveObjectByPoints", "position": [-2.4, -3.2],
+            "rotation": 90, "components": [{"type": "MoveObjectByPoints", "points": ["WayPoint_1"], "speed": 2}]})"));
+    }
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 5; ++column) {
             const bool stone = (row + column) % 3 == 0;
-            objects.push_back({{"name", "Block_" + std::to_string(row) + "_" + std::to_string(column)},
-                               {"prefab", stone ? "Stone" : (column % 2 ? "MonsterCircle" : "Monster")},
-                               {"position", {-2.6 + column * 1.3 + (row % 2) * 0.3, -1.5 + row * 1.2}}});
+            objects.push_back(
+                {{"name", "Block_" + std::to_string(row) + "_" + std::to_string(column)},
+                 {"prefab", stone ? "Stone" : (column % 2 ? "MonsterCircle" : "Monster")},
+                 {"position", {-2.6 + column * 1.3 + (row % 2) * 0.3, -1.5 + row * 1.2}}});
         }
     LevelSource level;
     level.sceneName = "HeavyLevel";
@@ -77,34 +74,40 @@ LevelSource HeavyLevel() {
     return level;
 }
 
-void Play(benchmark::State& state, const LevelSource& level, const std::vector<ReplayTap>& taps, bool untilOutcome) {
+void Play(benchmark::State& state, const LevelSource& level, const std::vector<ReplayTap>& taps,
+          bool untilOutcome) {
     EnsureTypes();
+    LevelRunOptions options;
+    options.timeLimit = kPlaySeconds;
     double simulated = 0;
+    std::optional<LevelRunner> runner;
     for (auto _ : state) {
+        // Setting the game up and taking the last one down stay outside the timing.
         state.PauseTiming();
-        LevelRunOptions options;
-        options.timeLimit = kPlaySeconds;
-        LevelRunner runner(options);
-        if (!runner.Load(level)) {
-            state.SkipWithError(runner.error().c_str());
+        runner.reset();
+        runner.emplace(options);
+        if (!runner->Load(level)) {
+            state.SkipWithError(runner->error().c_str());
             return;
         }
-        runner.SetTaps(taps);
+        runner->SetTaps(taps);
         state.ResumeTiming();
         if (untilOutcome) {
-            benchmark::DoNotOptimize(runner.Run());
+            benchmark::DoNotOptimize(runner->Run());
         } else {
-            while (!runner.timedOut()) runner.StepFrame();
+            while (!runner->timedOut()) runner->StepFrame();
         }
-        simulated += runner.seconds();
-        state.PauseTiming();
-        // The game goes down outside the timing.
+        simulated += runner->seconds();
     }
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
-void BM_HeadlessHeavyLevel(benchmark::State& state) { Play(state, HeavyLevel(), {}, false); }
-BENCHMARK(BM_HeadlessHeavyLevel)->Unit(benchmark::kMillisecond);
+void BM_HeadlessHeavyLevel(benchmark::State& state) {
+    const bool pusher = state.range(0) != 0;
+    state.SetLabel(pusher ? "stirred by a pusher" : "falling and settling");
+    Play(state, HeavyLevel(pusher), {}, false);
+}
+BENCHMARK(BM_HeadlessHeavyLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessSolvedLevel(benchmark::State& state) {
     Play(state, LevelSource::FromReference(FixtureFile("six_monsters").string()),
@@ -115,17 +118,18 @@ BENCHMARK(BM_HeadlessSolvedLevel)->Unit(benchmark::kMillisecond);
 void BM_HeadlessEmptyRuntime(benchmark::State& state) {
     EnsureTypes();
     double simulated = 0;
+    std::optional<GameHost> host;
     for (auto _ : state) {
         state.PauseTiming();
+        host.reset();
         GameOptions options;
         options.startScene = "Empty";
-        GameHost host(options);
-        host.runtime().scenes().RegisterBuilder("Empty", [](Scene&) {});
-        host.Start();
+        host.emplace(options);
+        host->runtime().scenes().RegisterBuilder("Empty", [](Scene&) {});
+        host->Start();
         state.ResumeTiming();
-        while (host.runtime().time().gameTime + 1e-9 < kPlaySeconds) host.StepFrame();
-        simulated += host.runtime().time().gameTime;
-        state.PauseTiming();
+        while (host->runtime().time().gameTime + 1e-9 < kPlaySeconds) host->StepFrame();
+        simulated += host->runtime().time().gameTime;
     }
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
@@ -168,7 +172,8 @@ void BM_LevelSceneLoad(benchmark::State& state) {
     // The level as LevelRunner builds it: read, parsed, built, checked against the rules.
     scenes.RegisterBuilder("Level", [&](Scene& scene) {
         const std::string text = Resources::ReadFile(file).value_or("");
-        SceneLoader(host.runtime().resources()).BuildScene(Resources::ParseJson(text, file.string()), file.string(), scene);
+        SceneLoader(host.runtime().resources())
+            .BuildScene(Resources::ParseJson(text, file.string()), file.string(), scene);
         LevelRules::Enforce(scene, file.string());
     });
     host.Start();

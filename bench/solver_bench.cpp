@@ -9,9 +9,6 @@
 
 #include "devtools/Solver.h"
 #include "flow/GameCatalog.h"
-#include "level/HeroTypes.h"
-#include "level/MechanismTypes.h"
-#include "platform/core/ComponentRegistry.h"
 
 namespace {
 
@@ -19,24 +16,18 @@ using namespace wr;
 
 void EnsureTypes() {
     RegisterGameTypes();
-    static const bool registered = [] {
-        // Until the game's catalog lists the level types itself.
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("Universe")) RegisterHeroTypes(registry);
-        if (!registry.Find("Monster")) RegisterMechanismTypes(registry);
-        return true;
-    }();
-    (void)registered;
 }
 
 void BM_SolveSixTappables(benchmark::State& state) {
     EnsureTypes();
-    const auto file = std::filesystem::path(WR_ASSETS_DIR).parent_path() / "tests" / "levels" / "six_monsters.json";
+    const auto file = std::filesystem::path(WR_ASSETS_DIR).parent_path() / "tests" / "levels" /
+                      "six_monsters.json";
     SolverOptions options;
     options.threads = static_cast<int>(state.range(0));
     long long simulations = 0;
     for (auto _ : state) {
-        const SolverResult result = Solver(options).Solve(LevelSource::FromReference(file.string()));
+        const SolverResult result =
+            Solver(options).Solve(LevelSource::FromReference(file.string()));
         if (!result.solved || !result.threeStars) {
             state.SkipWithError("six_monsters was not solved with three stars");
             return;

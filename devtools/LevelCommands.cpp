@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
@@ -21,61 +21,81 @@ std::string StageLevelName(const std::vector<int>& stageLevel) {
 
 std::string Describe(const LevelResult& r) {
     std::string text = LevelOutcomeName(r.outcome);
-    if (r.outcome == LevelOutcome::Won) text += ", " + std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
+    if (r.outcome == LevelOutcome::Won)
+        text += ", " + std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
     text += ": " + std::to_string(r.pops) + (r.pops == 1 ? " pop" : " pops") + " (allowance " +
-            std::to_string(r.allowance) + "), cookie " + (r.cookie ? "collected" : "not collected") + ", " +
-            std::to_string(r.steps) + " steps, " + fmt::format("{:.2f}", r.seconds) + " s";
+            std::to_string(r.allowance) + "), cookie " +
+            (r.cookie ? "collected" : "not collected") + ", " + std::to_string(r.steps) +
+            " steps, " + fmt::format("{:.2f}", r.seconds) + " s";
     return text;
 }
 
 /// Raises the log threshold for the lifetime of the object: thousands of simulations of one
 /// level would repeat each of its warnings thousands of times.
 class QuietLog {
-public:
+  public:
     explicit QuietLog(spdlog::level::level_enum atLeast) : saved_(spdlog::get_level()) {
         if (saved_ < atLeast) spdlog::set_level(atLeast);
     }
     ~QuietLog() { spdlog::set_level(saved_); }
 
-private:
+  private:
     spdlog::level::level_enum saved_;
 };
 
 }  // namespace
 
-LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults) : defaults_(std::move(defaults)) {
-    play_ = app.add_subcommand("play", "Play a level headless with the taps of a replay and say how it ended");
-    play_->add_option("--taps", tapsFile_, "Replay file (JSON): the level and its tapped steps")->required();
-    play_->add_option("level", playLevel_, "Stage and level (S N): play Level_S_N instead of the replay's level")
+LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
+    : defaults_(std::move(defaults)) {
+    play_ = app.add_subcommand(
+        "play", "Play a level headless with the taps of a replay and say how it ended");
+    play_->add_option("--taps", tapsFile_, "Replay file (JSON): the level and its tapped steps")
+        ->required();
+    play_
+        ->add_option("stage-level", playLevel_,
+                     "Stage and level (S N): play Level_S_N instead of the replay's level")
         ->expected(2)
         ->check(CLI::PositiveNumber);
-    play_->add_option("--data-dir", dataDir_, "Folder of the saved progress (default: kept in memory)");
+    play_->add_option("--data-dir", dataDir_,
+                      "Folder of the saved progress (default: kept in memory)");
     play_->add_flag("--json", playJson_, "Print the result as one JSON line");
-    play_->add_option("--time-limit", playTimeLimit_, "Game seconds after which the attempt is undecided")
+    play_
+        ->add_option("--time-limit", playTimeLimit_,
+                     "Game seconds after which the attempt is undecided")
         ->check(CLI::PositiveNumber);
     play_->add_option("--seed", playSeed_, "Seed of the game's random source");
 
-    solve_ = app.add_subcommand("solve", "Search a level for a win with the fewest pops and print the best replay");
-    auto* stageLevel = solve_->add_option("level", solveLevel_, "Stage and level (S N): Level_S_N")
-                           ->expected(2)
-                           ->check(CLI::PositiveNumber);
+    solve_ = app.add_subcommand(
+        "solve", "Search a level for a win with the fewest pops and print the best replay");
+    auto* stageLevel =
+        solve_->add_option("stage-level", solveLevel_, "Stage and level (S N): Level_S_N")
+            ->expected(2)
+            ->check(CLI::PositiveNumber);
     auto* file = solve_->add_option("--level", levelFile_, "A level file to solve instead");
     stageLevel->excludes(file);
     solve_->add_option("--threads", threads_, "Simulations at once (default: the hardware threads)")
         ->check(CLI::PositiveNumber);
-    solve_->add_option("--max-pops", maxPops_, "Most pops a solution may have (default: from the level)")
+    solve_
+        ->add_option("--max-pops", maxPops_,
+                     "Most pops a solution may have (default: from the level)")
         ->check(CLI::NonNegativeNumber);
     solve_->add_option("--max-simulations", maxSimulations_, "Most simulations the search may run")
         ->check(CLI::PositiveNumber);
-    solve_->add_option("--time-limit", solveTimeLimit_, "Game seconds after which an attempt is given up")
+    solve_
+        ->add_option("--time-limit", solveTimeLimit_,
+                     "Game seconds after which an attempt is given up")
         ->check(CLI::PositiveNumber);
     solve_->add_flag("--json", solveJson_, "Print the whole result as one JSON line");
     solve_->add_option("--out", outFile_, "Also write the best replay to this file");
 }
 
-bool LevelCommands::chosen() const { return play_->parsed() || solve_->parsed(); }
+bool LevelCommands::chosen() const {
+    return play_->parsed() || solve_->parsed();
+}
 
-int LevelCommands::Run() { return Run(std::cout, std::cerr); }
+int LevelCommands::Run() {
+    return Run(std::cout, std::cerr);
+}
 
 int LevelCommands::Run(std::ostream& out, std::ostream& err) {
     if (play_->parsed()) return RunPlay(out, err);
@@ -95,7 +115,8 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
     options.dataDir = dataDir_;
     options.timeLimit = playTimeLimit_;
     options.seed = playSeed_;
-    const std::string reference = playLevel_.size() == 2 ? StageLevelName(playLevel_) : replay.level;
+    const std::string reference =
+        playLevel_.size() == 2 ? StageLevelName(playLevel_) : replay.level;
     const LevelSource level = LevelSource::FromReference(
         reference, std::filesystem::path(tapsFile_).parent_path(), options.assetsDir);
 
@@ -105,7 +126,8 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
         err << "wobbleroot play: " << error << "\n";
         return kFailed;
     }
-    for (const std::string& warning : result.warnings) err << "wobbleroot play: " << tapsFile_ << ": " << warning << "\n";
+    for (const std::string& warning : result.warnings)
+        err << "wobbleroot play: " << tapsFile_ << ": " << warning << "\n";
     if (playJson_) {
         out << result.ToJson().dump() << "\n";
     } else {
@@ -128,8 +150,9 @@ int LevelCommands::RunSolve(std::ostream& out, std::ostream& err) {
     const LevelSource level =
         solveLevel_.size() == 2
             ? LevelSource::FromReference(StageLevelName(solveLevel_), {}, options.run.assetsDir)
-            : LevelSource::FromReference(levelFile_.find('/') == std::string::npos ? "./" + levelFile_ : levelFile_,
-                                         {}, options.run.assetsDir);
+            : LevelSource::FromReference(
+                  levelFile_.find('/') == std::string::npos ? "./" + levelFile_ : levelFile_, {},
+                  options.run.assetsDir);
 
     SolverResult result;
     {
@@ -146,7 +169,8 @@ int LevelCommands::RunSolve(std::ostream& out, std::ostream& err) {
         // A level file is named from where the replay is kept, so the pair can move together.
         Replay saved = best;
         if (!level.file.empty() && saved.level != level.sceneName) {
-            const auto from = std::filesystem::absolute(std::filesystem::path(outFile_)).parent_path();
+            const auto from =
+                std::filesystem::absolute(std::filesystem::path(outFile_)).parent_path();
             saved.level = std::filesystem::absolute(level.file).lexically_relative(from).string();
         }
         try {
@@ -160,17 +184,19 @@ int LevelCommands::RunSolve(std::ostream& out, std::ostream& err) {
     if (solveJson_) {
         out << result.ToJson().dump() << "\n";
     } else if (result.solved) {
-        err << level.sceneName << ": fewest pops " << result.fewestResult.pops << " (allowance " << result.allowance
-            << "); three stars: " << (result.threeStars ? "yes" : "no") << "\n"
+        err << level.sceneName << ": fewest pops " << result.fewestResult.pops << " (allowance "
+            << result.allowance << "); three stars: " << (result.threeStars ? "yes" : "no") << "\n"
             << "best: " << Describe(result.bestResult) << "\n";
         if (result.fewestResult.pops != result.bestResult.pops)
-            err << "fewest pops: " << Describe(result.fewestResult) << "\n" << result.fewest.ToText() << "\n";
+            err << "fewest pops: " << Describe(result.fewestResult) << "\n"
+                << result.fewest.ToText() << "\n";
         err << result.simulations << " simulations, " << result.depth << " pops deep"
             << (result.limited ? " (stopped by a limit)" : "") << "\n";
         out << best.ToText() << "\n";
     } else {
-        err << level.sceneName << ": no win found within " << result.depth << " pops (" << result.simulations
-            << " simulations" << (result.limited ? ", stopped by a limit" : "") << ")\n";
+        err << level.sceneName << ": no win found within " << result.depth << " pops ("
+            << result.simulations << " simulations"
+            << (result.limited ? ", stopped by a limit" : "") << ")\n";
     }
     return result.solved ? 0 : kNotSolved;
 }

@@ -29,7 +29,7 @@ namespace wr {
 ///
 /// Usage: construct on the App before parsing; after parsing, if `chosen()`, return `Run()`.
 class LevelCommands {
-public:
+  public:
     /// `defaults` are the run options the commands start from (the main scene switch among
     /// them); the command line changes the rest.
     explicit LevelCommands(CLI::App& app, LevelRunOptions defaults = {});
@@ -40,7 +40,7 @@ public:
     int Run();
     int Run(std::ostream& out, std::ostream& err);
 
-private:
+  private:
     int RunPlay(std::ostream& out, std::ostream& err);
     int RunSolve(std::ostream& out, std::ostream& err);
 

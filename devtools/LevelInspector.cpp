@@ -37,7 +37,7 @@ constexpr float kKeyPositionStep = 0.02f;
 
 /// FNV-1a, 64 bits.
 class Hasher {
-public:
+  public:
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) {
@@ -57,7 +57,7 @@ public:
     }
     uint64_t value() const { return value_; }
 
-private:
+  private:
     uint64_t value_ = 1469598103934665603ull;
 };
 
@@ -79,10 +79,12 @@ bool WorthATap(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* monster = dynamic_cast<const Monster*>(c.get()); monster && !monster->isIce && !IsBursting(*monster))
+        if (auto* monster = dynamic_cast<const Monster*>(c.get());
+            monster && !monster->isIce && !IsBursting(*monster))
             return true;
         if (dynamic_cast<const Elevator*>(c.get())) return true;
-        if (auto* junior = dynamic_cast<const Junior*>(c.get()); junior && junior->isFly) return true;
+        if (auto* junior = dynamic_cast<const Junior*>(c.get()); junior && junior->isFly)
+            return true;
     }
     return false;
 }
@@ -106,12 +108,15 @@ std::vector<Vec2> CandidatePoints(const GameObject& object) {
         for (float fx : {-0.6f, 0.0f, 0.6f})
             for (float fy : {0.6f, 0.0f, -0.6f})
                 if (fx != 0 || fy != 0)
-                    points.push_back(object.TransformPoint(centre + Vec2{half.x * fx, half.y * fy}));
+                    points.push_back(
+                        object.TransformPoint(centre + Vec2{half.x * fx, half.y * fy}));
     }
     return points;
 }
 
-float Quantise(float v, float step) { return std::nearbyint(v / step) * step; }
+float Quantise(float v, float step) {
+    return std::nearbyint(v / step) * step;
+}
 
 }  // namespace
 
@@ -163,7 +168,8 @@ std::vector<TapTarget> LevelInspector::TapTargets(const Runtime& runtime, const 
 
 bool LevelInspector::AtRest(const Runtime& runtime) {
     for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>()) {
-        if (body->bodyType() != BodyType::Dynamic || !body->isSimulated() || body->isSleeping()) continue;
+        if (body->bodyType() != BodyType::Dynamic || !body->isSimulated() || body->isSleeping())
+            continue;
         const Vec2 v = body->velocity();
         if (std::fabs(v.x) > 0.01f || std::fabs(v.y) > 0.01f) return false;
         if (std::fabs(body->angularVelocity()) > kRestSpin) return false;
@@ -177,7 +183,8 @@ bool LevelInspector::AtRest(const Runtime& runtime) {
 }
 
 bool LevelInspector::OutcomeUnderWay(const Runtime& runtime) {
-    if (const Universe* u = Universe::instance; u && (u->isDoings || u->isWin || u->isLose)) return true;
+    if (const Universe* u = Universe::instance; u && (u->isDoings || u->isWin || u->isLose))
+        return true;
     for (const Jenny* jenny : runtime.FindObjectsOfType<Jenny>()) {
         if (jenny->startJump) return true;
         const int state = jenny->animator ? jenny->animator->GetInteger("state") : 0;
@@ -208,8 +215,9 @@ uint64_t LevelInspector::StateHash(Runtime& runtime) {
     for (const Animator* animator : runtime.FindObjectsOfType<Animator>(true))
         h.Int(animator->GetInteger("state"));
     if (const Universe* u = Universe::instance) {
-        for (bool flag : {u->cookieCollected, u->isWin, u->isLose, u->firstTap, u->canTap, u->preWin,
-                          u->isPopStar, u->isCookieStar, u->isAlarmy, u->isDoings, u->stateDone})
+        for (bool flag :
+             {u->cookieCollected, u->isWin, u->isLose, u->firstTap, u->canTap, u->preWin,
+              u->isPopStar, u->isCookieStar, u->isAlarmy, u->isDoings, u->stateDone})
             h.Bool(flag);
         h.Int(u->countOfPops);
         h.Int(u->tutorialQue);

@@ -31,7 +31,7 @@ struct TapTarget {
 /// Reads a running level for the tools: which objects are worth a tap, whether the level has
 /// come to rest, and hashes of its state. Reads only; main thread of that game.
 class LevelInspector {
-public:
+  public:
     /// Objects a tap would act on now, in the level's object order: monsters that are not ice
     /// and not already bursting, elevators, and heroes still hovering on their wings; each
     /// only when some point of it is on top for a tap. Stones, ice monsters and the hat only

@@ -42,7 +42,8 @@ std::string TypeName(const Component& component) {
 
 bool HasTriggerCollider(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* collider = dynamic_cast<const Collider*>(c.get()); collider && collider->isTrigger())
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && collider->isTrigger())
             return true;
     return false;
 }
@@ -65,7 +66,8 @@ std::string LevelRuleViolation::Describe(const std::string& file) const {
 std::vector<LevelRuleViolation> LevelRules::Check(const Scene& scene) {
     std::vector<LevelRuleViolation> out;
     auto refuse = [&](const GameObject* object, std::string component, std::string reason) {
-        out.push_back({object ? object->Path() : std::string(), std::move(component), std::move(reason)});
+        out.push_back(
+            {object ? object->Path() : std::string(), std::move(component), std::move(reason)});
     };
 
     const GameObject* firstUniverse = nullptr;
@@ -128,7 +130,8 @@ std::vector<LevelRuleViolation> LevelRules::Check(const Scene& scene) {
                 if (senior->isHat) {
                     hatWearers.push_back(senior);
                     if (!senior->hat)
-                        refuse(&object, "Senior", "field 'hat': he wears the hat (isHat) but has no hat object");
+                        refuse(&object, "Senior",
+                               "field 'hat': he wears the hat (isHat) but has no hat object");
                 } else if (senior->hat) {
                     hiddenHats.push_back(senior->hat);
                 }
@@ -140,8 +143,10 @@ std::vector<LevelRuleViolation> LevelRules::Check(const Scene& scene) {
                 (void)monster;
                 if (!object.GetComponent<Rigidbody2D>())
                     refuse(&object, "Monster", "has no Rigidbody2D of its own");
-                if (!object.GetComponent<BoxCollider2D>() && !object.GetComponent<CircleCollider2D>())
-                    refuse(&object, "Monster", "has neither a BoxCollider2D nor a CircleCollider2D");
+                if (!object.GetComponent<BoxCollider2D>() &&
+                    !object.GetComponent<CircleCollider2D>())
+                    refuse(&object, "Monster",
+                           "has neither a BoxCollider2D nor a CircleCollider2D");
             } else if (dynamic_cast<DeadLine*>(c)) {
                 if (object.name != "DeadLine")
                     refuse(&object, "DeadLine",
@@ -155,7 +160,8 @@ std::vector<LevelRuleViolation> LevelRules::Check(const Scene& scene) {
 
     if (!firstUniverse) refuse(nullptr, "", "the level has no Universe (its controller)");
     if (!hasCheckStates)
-        refuse(nullptr, "", "the level has no CheckStates: no outcome animation can end an attempt");
+        refuse(nullptr, "",
+               "the level has no CheckStates: no outcome animation can end an attempt");
     if (!jenny)
         for (const Senior* senior : hatWearers)
             refuse(&senior->gameObject(), "Senior",
@@ -178,7 +184,8 @@ void LevelRules::Enforce(const Scene& scene, const std::string& file) {
     const std::vector<LevelRuleViolation> broken = Check(scene);
     if (broken.empty()) return;
     std::ostringstream message;
-    for (size_t i = 0; i < broken.size(); ++i) message << (i ? "\n" : "") << broken[i].Describe(file);
+    for (size_t i = 0; i < broken.size(); ++i)
+        message << (i ? "\n" : "") << broken[i].Describe(file);
     throw SceneError(message.str());
 }
 
@@ -187,8 +194,8 @@ void LevelRules::CheckFile(Runtime& runtime, const std::filesystem::path& file) 
     if (!text) throw SceneError(file.string() + ": cannot be read");
     // A scene of its own that is never loaded: nothing is awoken, and it goes with this frame.
     Scene scratch(runtime, file.stem().string());
-    SceneLoader(runtime.resources()).BuildScene(Resources::ParseJson(*text, file.string()),
-                                                file.string(), scratch);
+    SceneLoader(runtime.resources())
+        .BuildScene(Resources::ParseJson(*text, file.string()), file.string(), scratch);
     Enforce(scratch, file.string());
 }
 

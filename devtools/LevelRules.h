@@ -42,7 +42,7 @@ struct LevelRuleViolation {
 /// The checks read the built objects, before anything is awoken: they run on a scene fresh
 /// from the loader, so a refused level never starts.
 class LevelRules {
-public:
+  public:
     /// Every rule the scene breaks, in the order of its objects.
     static std::vector<LevelRuleViolation> Check(const Scene& scene);
     /// Throws SceneError listing every broken rule, one per line, each naming `file`.

@@ -43,9 +43,12 @@ InputSystem& EnsureInput(Runtime& runtime) {
 
 const char* LevelOutcomeName(LevelOutcome outcome) {
     switch (outcome) {
-        case LevelOutcome::Won: return "won";
-        case LevelOutcome::Lost: return "lost";
-        case LevelOutcome::Undecided: break;
+        case LevelOutcome::Won:
+            return "won";
+        case LevelOutcome::Lost:
+            return "lost";
+        case LevelOutcome::Undecided:
+            break;
     }
     return "undecided";
 }
@@ -66,8 +69,10 @@ Json LevelResult::ToJson() const {
                 {"seconds", roundedSeconds}};
 }
 
-LevelSource LevelSource::FromStageLevel(int stage, int level, const std::filesystem::path& assetsDir) {
-    return FromReference("Level_" + std::to_string(stage) + "_" + std::to_string(level), {}, assetsDir);
+LevelSource LevelSource::FromStageLevel(int stage, int level,
+                                        const std::filesystem::path& assetsDir) {
+    return FromReference("Level_" + std::to_string(stage) + "_" + std::to_string(level), {},
+                         assetsDir);
 }
 
 LevelSource LevelSource::FromReference(const std::string& reference,
@@ -103,6 +108,14 @@ LevelRunner::LevelRunner(LevelRunOptions options) : options_(std::move(options))
 LevelRunner::~LevelRunner() = default;
 
 bool LevelRunner::Load(LevelSource level) {
+    // A runner loaded again starts afresh; the old game goes first, as this thread's runtime
+    // is the one made last.
+    universe_ = nullptr;
+    host_.reset();
+    taps_.clear();
+    nextTap_ = 0;
+    warnings_.clear();
+    outcome_ = LevelOutcome::Undecided;
     level_ = std::move(level);
     error_.clear();
     try {
@@ -144,7 +157,8 @@ bool LevelRunner::Load(LevelSource level) {
             // The level's pictures follow the tale being played; a level file outside the
             // tales plays as tale 1.
             int stage = 1, number = 1;
-            if (std::sscanf(level_.sceneName.c_str(), "Level_%d_%d", &stage, &number) != 2) stage = number = 1;
+            if (std::sscanf(level_.sceneName.c_str(), "Level_%d_%d", &stage, &number) != 2)
+                stage = number = 1;
             manager->currentStage = stage;
             manager->currentLevel = number;
         }
@@ -172,11 +186,17 @@ void LevelRunner::SetTaps(std::vector<ReplayTap> taps) {
     for (ReplayTap& tap : taps) AddTap(tap);
 }
 
-void LevelRunner::AddTap(const ReplayTap& tap) { taps_.push_back(tap); }
+void LevelRunner::AddTap(const ReplayTap& tap) {
+    taps_.push_back(tap);
+}
 
-long long LevelRunner::steps() const { return host_ ? host_->runtime().time().physicsSteps - startSteps_ : 0; }
+long long LevelRunner::steps() const {
+    return host_ ? host_->runtime().time().physicsSteps - startSteps_ : 0;
+}
 
-double LevelRunner::seconds() const { return host_ ? host_->runtime().time().gameTime - startTime_ : 0; }
+double LevelRunner::seconds() const {
+    return host_ ? host_->runtime().time().gameTime - startTime_ : 0;
+}
 
 Scene* LevelRunner::levelScene() const {
     return host_ ? host_->runtime().scenes().GetSceneByName(level_.sceneName) : nullptr;
@@ -199,8 +219,9 @@ void LevelRunner::DeliverDueTaps() {
         }
         GameObject* object = FindLevelObject(tap.object);
         if (!object || !object->activeInHierarchy()) {
-            warnings_.push_back("tap " + std::to_string(index) + " at step " + std::to_string(tap.step) +
-                                ": no active object '" + tap.object + "' in the level; not delivered");
+            warnings_.push_back("tap " + std::to_string(index) + " at step " +
+                                std::to_string(tap.step) + ": no active object '" + tap.object +
+                                "' in the level; not delivered");
             continue;
         }
         input.PushWorldTap(object->WorldPosition());
@@ -267,7 +288,8 @@ LevelResult LevelRunner::Result() const {
         result.steps = steps();
         result.seconds = seconds();
     }
-    if (outcome_ == LevelOutcome::Won) result.stars = LevelStars(result.cookie, result.pops, result.allowance);
+    if (outcome_ == LevelOutcome::Won)
+        result.stars = LevelStars(result.cookie, result.pops, result.allowance);
     if (host_) result.stateHash = LevelInspector::StateHash(host_->runtime());
     return result;
 }

@@ -102,7 +102,7 @@ int LevelStars(bool cookieCollected, int pops, int allowance);
 /// several threads at once are independent. The game's class-wide instances (Universe's
 /// among them) are per thread, so a thread has one live runner at a time.
 class LevelRunner {
-public:
+  public:
     explicit LevelRunner(LevelRunOptions options = {});
     ~LevelRunner();
     LevelRunner(const LevelRunner&) = delete;
@@ -112,7 +112,8 @@ public:
     bool Load(LevelSource level);
     const std::string& error() const { return error_; }
 
-    /// Taps to deliver, in step order (replaces any not yet delivered).
+    /// Taps to deliver, in step order (replaces any not yet delivered). Set after Load, which
+    /// starts without any.
     void SetTaps(std::vector<ReplayTap> taps);
     /// Adds one tap after those already set.
     void AddTap(const ReplayTap& tap);
@@ -155,7 +156,7 @@ public:
     static LevelResult Play(const Replay& replay, const LevelSource& level,
                             const LevelRunOptions& options, std::string& error);
 
-private:
+  private:
     void DeliverDueTaps();
     void WatchOutcome(bool winBefore, bool loseBefore);
 

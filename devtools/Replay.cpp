@@ -12,7 +12,8 @@ namespace wr {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& place, const std::string& reason) {
+[[noreturn]] void Fail(const std::string& file, const std::string& place,
+                       const std::string& reason) {
     throw ReplayError(file + ": " + (place.empty() ? "" : place + ": ") + reason);
 }
 

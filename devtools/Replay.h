@@ -13,7 +13,7 @@ namespace wr {
 
 /// A replay file that cannot be used; the message names the file, the place and the reason.
 class ReplayError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

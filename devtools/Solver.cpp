@@ -68,7 +68,8 @@ Probe Simulate(const LevelSource& level, const SolverOptions& options, std::vect
             return probe;
         }
         // An outcome under way is played out: nothing tapped now changes it.
-        if (runner.pendingTaps() > 0 || !runner.universe() || LevelInspector::OutcomeUnderWay(runner.runtime()))
+        if (runner.pendingTaps() > 0 || !runner.universe() ||
+            LevelInspector::OutcomeUnderWay(runner.runtime()))
             continue;
         if (LevelInspector::AtRest(runner.runtime())) {
             if (restSince < 0) restSince = runner.steps();
@@ -195,11 +196,14 @@ SolverResult Solver::Solve(LevelSource level) {
                             ? options_.maxPops
                             : std::max(root.allowance, static_cast<int>(root.targets.size())) + 2;
     // Most stars a win with `pops` pops could still earn.
-    auto reachable = [&](int pops) { return 1 + (out.hasCookie ? 1 : 0) + (pops <= out.allowance ? 1 : 0); };
+    auto reachable = [&](int pops) {
+        return 1 + (out.hasCookie ? 1 : 0) + (pops <= out.allowance ? 1 : 0);
+    };
 
     std::unordered_set<uint64_t> seen;
     // Admits the probes worth going on from; the moving ones also get a branch that waits.
-    auto admit = [&](std::vector<Probe>& probes, std::vector<Probe>& into, std::vector<Probe>& waiting) {
+    auto admit = [&](std::vector<Probe>& probes, std::vector<Probe>& into,
+                     std::vector<Probe>& waiting) {
         for (Probe& probe : probes) {
             if (!probe.loaded) continue;
             if (probe.finished) {
@@ -215,7 +219,8 @@ SolverResult Solver::Solve(LevelSource level) {
     // they join the frontier at the same pop count.
     auto followWaits = [&](std::vector<Probe>& frontier, std::vector<Probe> waiting) {
         while (!waiting.empty()) {
-            if (out.simulations + static_cast<long long>(waiting.size()) > options_.maxSimulations) {
+            if (out.simulations + static_cast<long long>(waiting.size()) >
+                options_.maxSimulations) {
                 out.limited = true;
                 return;
             }

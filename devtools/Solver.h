@@ -64,19 +64,20 @@ struct SolverResult {
 /// so the first wins found have the fewest pops. A sequence taps one of the objects a tap
 /// would act on (LevelInspector::TapTargets: monsters, elevators, hovering heroes) whenever
 /// the level has come to rest after the previous tap, or after a short wait when it does not
-/// settle; a level that does not settle may also be left to move on (a wait costs no pop). States are memoised by LevelInspector::SearchKey: a state met again (with as many
-/// pops or more) is not searched twice; attempts that are lost or run out of time end there.
-/// The search stops as soon as no deeper sequence could earn more stars than the best win.
+/// settle; a level that does not settle may also be left to move on (a wait costs no pop). States
+/// are memoised by LevelInspector::SearchKey: a state met again (with as many pops or more) is not
+/// searched twice; attempts that are lost or run out of time end there. The search stops as soon as
+/// no deeper sequence could earn more stars than the best win.
 ///
 /// Every candidate sequence is played from the level's start on a fresh game, so any number
 /// of them run at once, one per thread; the result does not depend on the thread count.
 class Solver {
-public:
+  public:
     explicit Solver(SolverOptions options = {});
 
     SolverResult Solve(LevelSource level);
 
-private:
+  private:
     SolverOptions options_;
 };
 

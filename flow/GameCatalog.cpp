@@ -24,6 +24,10 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiTypes.h"
+#include "screens/PlayScreenTypes.h"
+#include "screens/RewardTypes.h"
+#include "screens/SelectionTypes.h"
+#include "services/AdsTypes.h"
 #include "services/ServiceTypes.h"
 
 namespace wr {
@@ -43,8 +47,12 @@ void RegisterGameTypes() {
         RegisterFlowTypes(registry);
         RegisterMenuTypes(registry);
         RegisterSoundTypes(registry);
+        RegisterAdsTypes(registry);
         RegisterHeroTypes(registry);
         RegisterMechanismTypes(registry);
+        RegisterSelectionTypes(registry);
+        RegisterPlayScreenTypes(registry);
+        RegisterRewardTypes(registry);
     });
 }
 

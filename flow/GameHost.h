@@ -23,7 +23,7 @@ struct GameOptions {
     double seconds = 0;
     uint64_t seed = 1;
     /// The scene the game opens with.
-    std::string startScene = "Game";
+    std::string startScene = "Preloader";
     /// Headless: draw offscreen and save the last frame here as PNG when the run ends.
     std::filesystem::path screenshot;
     /// "" for the device's own class, "phone" or "tablet" to pretend.

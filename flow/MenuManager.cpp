@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "progress/Progress.h"
+#include "screens/StageMenu.h"
 
 namespace wr {
 
@@ -84,8 +85,10 @@ void MenuManager::PressStageRight(Menu& stage) {
 }
 
 Animator* MenuManager::TaleLocker(int entry) {
-    spdlog::debug("end of tale: no lock to open for tale entry {}", entry);
-    return nullptr;
+    auto* tales = dynamic_cast<StageMenu*>(stageMenu);
+    Animator* locker = tales ? tales->LockerAnimator(entry) : nullptr;
+    if (!locker) spdlog::debug("end of tale: no lock to open for tale entry {}", entry);
+    return locker;
 }
 
 }  // namespace wr

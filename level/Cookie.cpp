@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "screens/GameMenu.h"
 
 namespace wr {
 
@@ -30,6 +31,8 @@ void Cookie::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
     if (animator) animator->SetInteger("state", 1);
     StopMover();
     if (Universe::instance) Universe::instance->cookieCollected = true;
+    if (GameManager::instance)
+        if (GameMenu* hud = GameMenu::Current()) hud->ManualUpdateCookie();
     SoundManager::PlayEffect("cookie");
 }
 

@@ -1,9 +1,9 @@
 #include "level/Jenny.h"
 
 #include "flow/GameManager.h"
+#include "level/HeroHazards.h"
 #include "level/LevelAchievements.h"
 #include "level/RideRule.h"
-#include "level/Spike.h"
 #include "level/Universe.h"
 #include "level/UprightCheck.h"
 #include "platform/anim/Animator.h"
@@ -12,12 +12,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
 namespace wr {
-
-namespace {
-bool AlarmyRunning() {
-    return Universe::instance && Universe::instance->isAlarmy;
-}
-}  // namespace
 
 void Jenny::Awake() {
     rb = gameObject().GetComponent<Rigidbody2D>();
@@ -51,20 +45,10 @@ void Jenny::Update() {
 }
 
 void Jenny::OnContactEnter(Collider& /*mine*/, Collider& other) {
-    if (other.gameObject().name == "hat" && !AlarmyRunning()) hat = &other.gameObject();
+    if (other.gameObject().name == "hat" && !HeroHazards::AlarmyRunning())
+        hat = &other.gameObject();
 
-    if (other.bodyObject().GetComponent<Spike>() && !AlarmyRunning()) {
-        if (Universe::instance) Universe::instance->isDoings = true;
-        if (rb) {
-            rb->SetVelocity({0, 0});
-            rb->AddForceAtPosition({0, kSpikePush}, rb->position());
-        }
-        SetState(-1);
-        if (!spiked) {
-            spiked = true;
-            if (GameManager::instance) LevelAchievements::Report("Yoggi");
-        }
-    }
+    HeroHazards::OnContact(other, rb, animator, spiked);
 
     RideRule::Enter(other, move, elevator);
 }
@@ -74,7 +58,7 @@ void Jenny::OnContactExit(Collider& /*mine*/, Collider& other) {
 }
 
 void Jenny::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
-    if (other.gameObject().name != "DeadLine" || AlarmyRunning()) return;
+    if (other.gameObject().name != "DeadLine" || HeroHazards::AlarmyRunning()) return;
     SetState(-1);
     if (Universe::instance) Universe::instance->isDoings = true;
     // Unlike Junior she keeps no flag: every crossing is reported.

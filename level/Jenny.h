@@ -35,7 +35,6 @@ class Jenny : public Component {
     bool startJump = false;
 
     /// Upward force of a spike, newtons, acting during one physics step.
-    static constexpr float kSpikePush = 25;
 
     void Awake() override;
     void Update() override;

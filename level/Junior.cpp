@@ -1,11 +1,11 @@
 #include "level/Junior.h"
 
 #include "flow/GameManager.h"
+#include "level/HeroHazards.h"
 #include "level/HintRule.h"
 #include "level/LevelAchievements.h"
 #include "level/RideRule.h"
 #include "level/Senior.h"
-#include "level/Spike.h"
 #include "level/Universe.h"
 #include "level/UprightCheck.h"
 #include "platform/anim/Animator.h"
@@ -15,12 +15,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
 namespace wr {
-
-namespace {
-bool AlarmyRunning() {
-    return Universe::instance && Universe::instance->isAlarmy;
-}
-}  // namespace
 
 void Junior::Awake() {
     rb = gameObject().GetComponent<Rigidbody2D>();
@@ -43,8 +37,8 @@ Collider* Junior::SeniorCollider() const {
 
 void Junior::Update() {
     // Win check, on the contact measured in the previous frame.
-    if (collSenior && !AlarmyRunning() && rb && UprightCheck::IsAtRest(rb->velocity()) &&
-        UprightCheck::IsUpright(rb->rotation())) {
+    if (collSenior && !HeroHazards::AlarmyRunning() && rb &&
+        UprightCheck::IsAtRest(rb->velocity()) && UprightCheck::IsUpright(rb->rotation())) {
         if (Universe::instance) Universe::instance->preWin = true;
         rb->SetRotation(0);
         SetState(3);
@@ -83,20 +77,9 @@ void Junior::OnTap() {
 
 void Junior::OnContactEnter(Collider& /*mine*/, Collider& other) {
     GameObject& object = other.gameObject();
-    if (object.name == "senior" && !AlarmyRunning()) senior = object.parent();
+    if (object.name == "senior" && !HeroHazards::AlarmyRunning()) senior = object.parent();
 
-    if (other.bodyObject().GetComponent<Spike>() && !AlarmyRunning()) {
-        if (Universe::instance) Universe::instance->isDoings = true;
-        if (rb) {
-            rb->SetVelocity({0, 0});
-            rb->AddForceAtPosition({0, kSpikePush}, rb->position());
-        }
-        SetState(-1);
-        if (!spiked) {
-            spiked = true;
-            if (GameManager::instance) LevelAchievements::Report("Yoggi");
-        }
-    }
+    HeroHazards::OnContact(other, rb, animator, spiked);
 
     RideRule::Enter(other, move, elevator);
 }
@@ -106,7 +89,7 @@ void Junior::OnContactExit(Collider& /*mine*/, Collider& other) {
 }
 
 void Junior::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
-    if (other.gameObject().name != "DeadLine" || AlarmyRunning()) return;
+    if (other.gameObject().name != "DeadLine" || HeroHazards::AlarmyRunning()) return;
     SetState(-1);
     if (Universe::instance) Universe::instance->isDoings = true;
     if (!fall) {

@@ -46,7 +46,6 @@ class Junior : public Component {
     /// Seconds the wings' burst effect lives.
     static constexpr double kWingsEffectLifetime = 2;
     /// Upward force of a spike, newtons, acting during one physics step.
-    static constexpr float kSpikePush = 25;
 
     void Awake() override;
     void Update() override;

@@ -20,6 +20,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "screens/GameMenu.h"
+#include "screens/RateMenu.h"
+#include "screens/WinMenu.h"
 
 namespace wr {
 
@@ -70,6 +73,14 @@ void Universe::Awake() {
 
     isCookieStar = FindActiveIn<Cookie>(runtime(), scene) != nullptr;
 
+    if (MenuManager::instance) {
+        if (GameMenu* hud = GameMenu::Current()) {
+            hud->ManualUpdate();
+            hud->ManualUpdateLevel();
+            hud->ManualUpdateCount(countOfPops);
+        }
+    }
+
     // The mechanisms' background hum, until the effects are cleared.
     if (SoundManager* sound = SoundManager::instance) {
         const auto loop = [sound](const char* clip) {
@@ -89,6 +100,12 @@ void Universe::Start() {
         gm->SetActiveScene();
         if (MenuManager::instance && MenuManager::instance->shutter)
             MenuManager::instance->shutter->Hide(0, nullptr, 0);
+        // Game time: the prompt waits while the level is frozen. It decides itself if it is due.
+        Invoke("t_ShowRate", 2, [] {
+            MenuManager* menus = MenuManager::instance;
+            if (auto* rate = menus ? dynamic_cast<RateMenu*>(menus->rateMenu) : nullptr)
+                rate->ShowAuto();
+        });
     }
     // With or without the main scene the level now takes taps, at normal speed.
     canTap = true;
@@ -100,7 +117,10 @@ void Universe::MakePop() {
     firstTap = true;
     popsMade_ += 1;
     StartSequence(c_PopAchievements());
-    if (MenuManager::instance) countOfPops -= 1;
+    if (MenuManager::instance) {
+        countOfPops -= 1;
+        if (GameMenu* hud = GameMenu::Current()) hud->ManualUpdateCount(countOfPops);
+    }
 }
 
 Sequence Universe::c_PopAchievements() {
@@ -129,8 +149,21 @@ void Universe::Update() {
             gm->DeductEnergy();
         }
     } else if (isWin) {
-        if (gm && instance) instance->canTap = false;
         stateDone = true;
+        if (gm) {
+            canTap = false;
+            MenuManager* menus = MenuManager::instance;
+            auto* win = menus ? dynamic_cast<WinMenu*>(menus->winMenu) : nullptr;
+            if (win) {
+                if (win->starPosition3) win->starPosition3->SetActive(isCookieStar);
+                if (win->starPosition2) win->starPosition2->SetActive(isPopStar);
+                win->countOfStars = StarsIfWon();
+                win->Show();
+                if (menus->gameMenu) menus->gameMenu->Hide();
+            } else {
+                spdlog::error("Universe: no win screen to show");
+            }
+        }
     }
 }
 

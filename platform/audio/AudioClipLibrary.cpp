@@ -33,15 +33,33 @@ void AudioClipLibrary::Add(const std::string& name, std::shared_ptr<const AudioC
     clips_[name] = std::move(clip);
 }
 
+AudioClipLibrary::~AudioClipLibrary() {
+    stopping_ = true;
+    if (prefetch_.joinable()) prefetch_.join();
+}
+
+void AudioClipLibrary::Prefetch(std::vector<std::string> names) {
+    std::lock_guard lock(mutex_);
+    if (prefetch_.joinable() || names.empty()) return;
+    prefetch_ = std::thread([this, names = std::move(names)] {
+        for (const auto& name : names) {
+            if (stopping_) return;
+            Find(name);
+        }
+    });
+}
+
 std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name) {
     SharedLoader loader;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        made_.wait(lock, [&] { return !making_.contains(name); });
         if (auto it = clips_.find(name); it != clips_.end()) return it->second;
         loader = loader_;
+        making_.insert(name);
     }
     // Made outside the lock: synthesis takes a while and other games should not wait for a
-    // clip they do not need. Two games asking at once both make it; the first one is kept.
+    // clip they do not need. One asking for the same clip meanwhile waits for this one.
     std::shared_ptr<const AudioClip> made;
     if (loader) {
         try {
@@ -50,8 +68,14 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Find(const std::string& name)
             spdlog::error("audio clip '{}' could not be made: {}", name, e.what());
         }
     }
-    std::lock_guard lock(mutex_);
-    return clips_.try_emplace(name, std::move(made)).first->second;
+    std::shared_ptr<const AudioClip> kept;
+    {
+        std::lock_guard lock(mutex_);
+        kept = clips_.try_emplace(name, std::move(made)).first->second;
+        making_.erase(name);
+    }
+    made_.notify_all();
+    return kept;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::Require(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -26,6 +29,10 @@ class AudioClipLibrary {
 
     AudioClipLibrary() = default;
     explicit AudioClipLibrary(Loader loader) { SetLoader(std::move(loader)); }
+    /// Stops a prefetch after the clip it is making and waits for it.
+    ~AudioClipLibrary();
+    AudioClipLibrary(const AudioClipLibrary&) = delete;
+    AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
 
     void SetLoader(Loader loader);
     void SetSharedLoader(SharedLoader loader);
@@ -33,7 +40,13 @@ class AudioClipLibrary {
     void Add(const std::string& name, AudioClip clip);
     void Add(const std::string& name, std::shared_ptr<const AudioClip> clip);
 
+    /// Makes `names` one after another on a background thread, so the first Find of a long
+    /// clip need not wait for all of it. One at a time keeps the memory of one render. At most
+    /// one prefetch per library; a second call is ignored. The loader must be set first.
+    void Prefetch(std::vector<std::string> names);
+
     /// The clip `name`, made by the loader when first asked; nullptr when there is none. Quiet.
+    /// A clip being made (by a prefetch or another game) is waited for, never made twice.
     std::shared_ptr<const AudioClip> Find(const std::string& name);
     /// As Find, and logs a missing name once for the library's lifetime.
     std::shared_ptr<const AudioClip> Require(const std::string& name);
@@ -46,6 +59,10 @@ class AudioClipLibrary {
     SharedLoader loader_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;  ///< null: missing
     std::set<std::string, std::less<>> reported_;
+    std::set<std::string, std::less<>> making_;  ///< names a loader is working on
+    std::condition_variable made_;               ///< signalled when one of making_ is done
+    std::atomic<bool> stopping_{false};
+    std::thread prefetch_;  ///< last member: joined before the others go
 };
 
 }  // namespace wr

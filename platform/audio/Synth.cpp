@@ -216,15 +216,23 @@ class MixBuffer {
         if (to > from) AddRun(src + from, to - from, start + from, gains);
     }
 
-    /// The dry mix, interleaved as a clip's samples.
-    std::vector<float> InterleavedDry() const {
-        std::vector<float> out(static_cast<std::size_t>(2 * frames_));
+    /// Frees a channel once nothing needs it any more; a long track's buffers are the bulk of
+    /// a render's memory.
+    void Release(Channel c) { std::vector<float>().swap(channels_[c]); }
+
+    /// The first `frames` of the dry mix, interleaved as a clip's samples. Releases every
+    /// channel first, so the clip and the dry mix are the only buffers alive at once.
+    std::vector<float> TakeInterleavedDry(int64_t frames) {
+        for (Channel c : {ReverbSend, EchoLeft, EchoRight}) Release(c);
+        std::vector<float> out(static_cast<std::size_t>(2 * frames));
         const float* l = channels_[DryLeft].data();
         const float* r = channels_[DryRight].data();
-        for (int64_t f = 0; f < frames_; ++f) {
+        for (int64_t f = 0; f < frames; ++f) {
             out[2 * f] = l[f];
             out[2 * f + 1] = r[f];
         }
+        Release(DryLeft);
+        Release(DryRight);
         return out;
     }
 
@@ -388,44 +396,58 @@ AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
     if (reverb) {
         ApplyEffect(*reverb, mix, mix.Data(MixBuffer::ReverbSend), nullptr,
                     std::llround(reverb->TailSeconds() * sr));
+        mix.Release(MixBuffer::ReverbSend);
+        reverb.reset();
     }
     if (echo) {
         ApplyEffect(*echo, mix, mix.Data(MixBuffer::EchoLeft), mix.Data(MixBuffer::EchoRight),
                     std::llround(echo->TailSeconds() * sr));
+        mix.Release(MixBuffer::EchoLeft);
+        mix.Release(MixBuffer::EchoRight);
+        echo.reset();
     }
+    scratch.reset();
+    group.reset();
 
-    std::vector<float> s = mix.InterleavedDry();
+    // The finishing steps work on the two dry channels in place, sample by sample, so they
+    // give the same values as on the interleaved clip without a second full-length copy.
+    float* const channels[2] = {mix.Data(MixBuffer::DryLeft), mix.Data(MixBuffer::DryRight)};
+    const auto gain = static_cast<float>(d.gain);
     float peak = 0.0f;
-    for (float& x : s) {
-        x *= static_cast<float>(d.gain);
-        peak = std::max(peak, std::fabs(x));
+    for (float* c : channels) {
+        for (int64_t f = 0; f < frames; ++f) {
+            c[f] *= gain;
+            peak = std::max(peak, std::fabs(c[f]));
+        }
     }
     if (d.peak && peak > 0.0f) {
         const float scale = static_cast<float>(*d.peak) / peak;
-        for (float& x : s) x *= scale;
+        for (float* c : channels)
+            for (int64_t f = 0; f < frames; ++f) c[f] *= scale;
         peak = static_cast<float>(*d.peak);
     }
     std::size_t limited = 0;
-    for (float& x : s) x = SoftLimit(x, limited);
+    for (float* c : channels)
+        for (int64_t f = 0; f < frames; ++f) c[f] = SoftLimit(c[f], limited);
 
+    int64_t used = frames;
     if (!loop) {
-        int64_t used = frames;
         if (!d.duration) {
-            while (used > 1 && std::fabs(s[2 * (used - 1)]) < kSilence &&
-                   std::fabs(s[2 * (used - 1) + 1]) < kSilence) {
+            while (used > 1 && std::fabs(channels[0][used - 1]) < kSilence &&
+                   std::fabs(channels[1][used - 1]) < kSilence) {
                 --used;
             }
-            s.resize(static_cast<std::size_t>(2 * used));
         }
         // A one-shot always ends on silence, whatever was cut off.
         const int64_t fade = std::min<int64_t>(std::llround(d.fadeOut * sr), used / 2);
         for (int64_t k = 0; k < fade; ++k) {
             const float g = static_cast<float>(k) / static_cast<float>(fade);
             const int64_t idx = used - 1 - k;
-            s[2 * idx] *= g;
-            s[2 * idx + 1] *= g;
+            channels[0][idx] *= g;
+            channels[1][idx] *= g;
         }
     }
+    std::vector<float> s = mix.TakeInterleavedDry(used);
 
     if (info) {
         info->events = events.size();

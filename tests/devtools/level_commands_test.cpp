@@ -40,26 +40,33 @@ Outcome Command(std::vector<std::string> words) {
     return o;
 }
 
-std::string Solution(const char* fixture) { return test::FixtureSolution(fixture).string(); }
+std::string Solution(const char* fixture) {
+    return test::FixtureSolution(fixture).string();
+}
 
 TEST(PlayCommand, PrintsOneJsonLine) {
     const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out,
-              R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.433})"
-              "\n");
+    EXPECT_EQ(
+        o.out,
+        R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.433})"
+        "\n");
     EXPECT_EQ(o.err, "");
 }
 
 TEST(PlayCommand, SaysHowItEndedInWords) {
     const Outcome o = Command({"play", "--taps", Solution("elevator_spike")});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out.rfind("elevator_spike: won, 2 stars: 1 pop (allowance 1), cookie not collected, ", 0), 0u) << o.out;
+    EXPECT_EQ(
+        o.out.rfind("elevator_spike: won, 2 stars: 1 pop (allowance 1), cookie not collected, ", 0),
+        0u)
+        << o.out;
 }
 
 TEST(PlayCommand, KeepsItsProgressInTheDataFolderWhenAsked) {
     testing::TempDir dir;
-    const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--data-dir", dir.Path().string(), "--json"});
+    const Outcome o = Command(
+        {"play", "--taps", Solution("monster_drop"), "--data-dir", dir.Path().string(), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "wobbleroot.db"));
 }
@@ -67,25 +74,32 @@ TEST(PlayCommand, KeepsItsProgressInTheDataFolderWhenAsked) {
 TEST(PlayCommand, ReportsTapsThatFoundNothing) {
     testing::TempDir dir;
     const auto replay = dir.Path() / "r.json";
-    Replay{test::FixtureLevel("monster_drop").string(), {{10, "Monster_1", {}}, {60, "Monster_7", {}}}}.Save(replay);
+    Replay{test::FixtureLevel("monster_drop").string(),
+           {{10, "Monster_1", {}}, {60, "Monster_7", {}}}}
+        .Save(replay);
     const Outcome o = Command({"play", "--taps", replay.string(), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(o.out.find(R"("outcome":"won")"), std::string::npos) << o.out;
-    EXPECT_NE(o.err.find("r.json: tap 1 at step 60: no active object 'Monster_7'"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("r.json: tap 1 at step 60: no active object 'Monster_7'"),
+              std::string::npos)
+        << o.err;
 }
 
 TEST(PlayCommand, RefusesWhatItCannotUse) {
     testing::TempDir dir;
     const auto bad = dir.Path() / "bad.json";
-    std::ofstream(bad) << R"({"format": 1, "level": "Level_1_1", "taps": [{"step": -4, "object": "M"}]})";
+    std::ofstream(bad)
+        << R"({"format": 1, "level": "Level_1_1", "taps": [{"step": -4, "object": "M"}]})";
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : {Case{{"play", "--taps", bad.string()}, "bad.json: taps[0]: field 'step'"},
-                          Case{{"play", "--taps", (dir.Path() / "none.json").string()}, "none.json: cannot be read"},
-                          // S N replace the replay's level: there is no Level_1_3 among the assets.
-                          Case{{"play", "--taps", Solution("monster_drop"), "1", "3"}, "Level_1_3.json"}}) {
+    for (const Case& c :
+         {Case{{"play", "--taps", bad.string()}, "bad.json: taps[0]: field 'step'"},
+          Case{{"play", "--taps", (dir.Path() / "none.json").string()},
+               "none.json: cannot be read"},
+          // S N replace the replay's level: there is no Level_9_99 among the assets.
+          Case{{"play", "--taps", Solution("monster_drop"), "9", "99"}, "Level_9_99.json"}}) {
         const Outcome o = Command(c.args);
         EXPECT_EQ(o.exitCode, 1) << c.message;
         EXPECT_EQ(o.out, "");
@@ -101,23 +115,26 @@ TEST(SolveCommand, PrintsTheBestReplayAndWritesIt) {
     testing::TempDir dir;
     const auto out = dir.Path() / "sub" / "best.json";
     std::filesystem::create_directories(out.parent_path());
-    const Outcome o = Command({"solve", "--level", test::FixtureLevel("monster_drop").string(), "--threads", "2", "--out",
-                           out.string()});
+    const Outcome o = Command({"solve", "--level", test::FixtureLevel("monster_drop").string(),
+                               "--threads", "2", "--out", out.string()});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const Replay printed = Replay::Parse(Json::parse(o.out), "stdout");
     EXPECT_EQ(printed.taps, (std::vector<ReplayTap>{{10, "Monster_1", {}}}));
-    EXPECT_NE(o.err.find("fewest pops 1 (allowance 1); three stars: yes"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("fewest pops 1 (allowance 1); three stars: yes"), std::string::npos)
+        << o.err;
 
     // The written replay names its level from where it lies, and plays.
     const Replay written = Replay::Load(out);
     EXPECT_EQ(written.taps, printed.taps);
     EXPECT_TRUE(std::filesystem::path(written.level).is_relative()) << written.level;
     const Outcome replayed = Command({"play", "--taps", out.string(), "--json"});
-    EXPECT_NE(replayed.out.find(R"("outcome":"won","stars":3)"), std::string::npos) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find(R"("outcome":"won","stars":3)"), std::string::npos)
+        << replayed.out << replayed.err;
 }
 
 TEST(SolveCommand, PrintsTheWholeResultAsJson) {
-    const Outcome o = Command({"solve", "--level", test::FixtureLevel("ice_and_stone").string(), "--json"});
+    const Outcome o =
+        Command({"solve", "--level", test::FixtureLevel("ice_and_stone").string(), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const Json result = Json::parse(o.out);
     EXPECT_EQ(result["solved"], true);
@@ -145,7 +162,8 @@ TEST(SolveCommand, ExitCodes) {
 
     const Outcome nothing = Command({"solve"});
     EXPECT_EQ(nothing.exitCode, 1);
-    EXPECT_NE(nothing.err.find("give the level as S N or --level FILE"), std::string::npos) << nothing.err;
+    EXPECT_NE(nothing.err.find("give the level as S N or --level FILE"), std::string::npos)
+        << nothing.err;
 
     EXPECT_TRUE(Command({"solve", "1", "1", "--level", stuck.string()}).parseError);
     EXPECT_TRUE(Command({"solve", "--threads", "0", "--level", stuck.string()}).parseError);

@@ -18,7 +18,8 @@ namespace {
 using test::EnsureLevelTypes;
 using test::FixtureSource;
 
-LevelResult PlayFixture(const std::string& fixture, std::vector<ReplayTap> taps, LevelRunOptions options = {}) {
+LevelResult PlayFixture(const std::string& fixture, std::vector<ReplayTap> taps,
+                        LevelRunOptions options = {}) {
     EnsureLevelTypes();
     LevelRunner runner(options);
     EXPECT_TRUE(runner.Load(FixtureSource(fixture))) << runner.error();
@@ -44,9 +45,10 @@ TEST(LevelStars, OneForTheWinOneForTheCookieOneForPopsWithinTheAllowance) {
         bool cookie;
         int pops, allowance, stars;
     };
-    for (const Case& c : {Case{false, 0, 0, 2}, Case{false, 1, 0, 1}, Case{true, 1, 0, 2}, Case{true, 0, 0, 3},
-                          Case{true, 3, 3, 3}, Case{false, 3, 3, 2}, Case{true, 4, 3, 2}, Case{false, 4, 3, 1},
-                          Case{true, 2, 5, 3}, Case{false, 7, 7, 2}})
+    for (const Case& c :
+         {Case{false, 0, 0, 2}, Case{false, 1, 0, 1}, Case{true, 1, 0, 2}, Case{true, 0, 0, 3},
+          Case{true, 3, 3, 3}, Case{false, 3, 3, 2}, Case{true, 4, 3, 2}, Case{false, 4, 3, 1},
+          Case{true, 2, 5, 3}, Case{false, 7, 7, 2}})
         EXPECT_EQ(LevelStars(c.cookie, c.pops, c.allowance), c.stars)
             << "cookie " << c.cookie << ", " << c.pops << " pops, allowance " << c.allowance;
 }
@@ -86,35 +88,143 @@ TEST_P(LevelAttempt, EndsAsThePartsSay) {
 INSTANTIATE_TEST_SUITE_P(
     Replays, LevelAttempt,
     ::testing::Values(
-        Attempt{"PopThroughTheCookie", "monster_drop", {{10, "Monster_1", {}}}, 30, LevelOutcome::Won, 1, 3, true},
-        Attempt{"TapAtAWorldPoint", "monster_drop", {{10, "", Vec2{0.2f, -1.7f}}}, 30, LevelOutcome::Won, 1, 3, true},
-        Attempt{"TapOnNothing", "monster_drop", {{10, "", Vec2{4, 3}}}, 5, LevelOutcome::Undecided, 0, 0, false},
+        Attempt{"PopThroughTheCookie",
+                "monster_drop",
+                {{10, "Monster_1", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                3,
+                true},
+        Attempt{"TapAtAWorldPoint",
+                "monster_drop",
+                {{10, "", Vec2{0.2f, -1.7f}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                3,
+                true},
+        Attempt{"TapOnNothing",
+                "monster_drop",
+                {{10, "", Vec2{4, 3}}},
+                5,
+                LevelOutcome::Undecided,
+                0,
+                0,
+                false},
         Attempt{"NoTapNoOutcome", "monster_drop", {}, 5, LevelOutcome::Undecided, 0, 0, false},
-        Attempt{"IceIsNeverPopped", "ice_and_stone", {{10, "IceMonster", {}}, {20, "Stone", {}}}, 5,
-                LevelOutcome::Undecided, 0, 0, false},
-        Attempt{"WithoutACookieTwoStars", "ice_and_stone", {{13, "Monster_1", {}}}, 30, LevelOutcome::Won, 1, 2, false},
-        Attempt{"ThroughThePortals", "portal_pair", {{10, "Junior", {}}}, 30, LevelOutcome::Won, 1, 2, false},
+        Attempt{"IceIsNeverPopped",
+                "ice_and_stone",
+                {{10, "IceMonster", {}}, {20, "Stone", {}}},
+                5,
+                LevelOutcome::Undecided,
+                0,
+                0,
+                false},
+        Attempt{"WithoutACookieTwoStars",
+                "ice_and_stone",
+                {{13, "Monster_1", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
+        Attempt{"ThroughThePortals",
+                "portal_pair",
+                {{10, "Junior", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
         // Carried onto the spikes; the monster riding ahead bursts there without a pop.
         Attempt{"BeltToTheSpikes", "elevator_spike", {}, 30, LevelOutcome::Lost, 0, 0, false},
-        Attempt{"BeltReversed", "elevator_spike", {{25, "Elevator", {}}}, 30, LevelOutcome::Won, 1, 2, false},
-        Attempt{"OverTheAllowance", "elevator_spike", {{25, "Elevator", {}}, {26, "Elevator", {}}, {27, "Elevator", {}}},
-                30, LevelOutcome::Won, 3, 1, false},
-        Attempt{"TrapdoorOpened", "button_door", {{12, "Monster_1", {}}}, 30, LevelOutcome::Won, 1, 2, false},
+        Attempt{"BeltReversed",
+                "elevator_spike",
+                {{25, "Elevator", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
+        Attempt{"OverTheAllowance",
+                "elevator_spike",
+                {{25, "Elevator", {}}, {26, "Elevator", {}}, {27, "Elevator", {}}},
+                30,
+                LevelOutcome::Won,
+                3,
+                1,
+                false},
+        Attempt{"TrapdoorOpened",
+                "button_door",
+                {{12, "Monster_1", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
         Attempt{"Launched", "jumper", {{10, "Monster_1", {}}}, 30, LevelOutcome::Won, 1, 2, false},
-        Attempt{"PastTheDeadLine", "jumper", {{10, "Jumper", {}}, {40, "Monster_1", {}}}, 30, LevelOutcome::Lost, 2, 0,
+        Attempt{"PastTheDeadLine",
+                "jumper",
+                {{10, "Jumper", {}}, {40, "Monster_1", {}}},
+                30,
+                LevelOutcome::Lost,
+                2,
+                0,
                 false},
-        Attempt{"ReleasedUnderTheCookie", "wings_path", {{51, "Junior", {}}}, 30, LevelOutcome::Won, 1, 3, true},
-        Attempt{"ReleasedAwayFromTheCookie", "wings_path", {{5, "Junior", {}}}, 30, LevelOutcome::Won, 1, 2, false},
+        Attempt{"ReleasedUnderTheCookie",
+                "wings_path",
+                {{51, "Junior", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                3,
+                true},
+        Attempt{"ReleasedAwayFromTheCookie",
+                "wings_path",
+                {{5, "Junior", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
         // Delivered before the level's first frame, while the tap gate is still shut.
-        Attempt{"TappedBeforeTheLevelTakesTaps", "wings_path", {{0, "Junior", {}}}, 5, LevelOutcome::Undecided, 0, 0,
+        Attempt{"TappedBeforeTheLevelTakesTaps",
+                "wings_path",
+                {{0, "Junior", {}}},
+                5,
+                LevelOutcome::Undecided,
+                0,
+                0,
                 false},
-        Attempt{"JennyGetsTheHat", "jenny_hat", {{12, "Monster_1", {}}}, 30, LevelOutcome::Won, 1, 2, false},
-        Attempt{"StackInAnyOrder", "six_monsters", {{15, "Monster_C", {}}, {60, "Monster_B", {}}, {100, "Monster_A", {}}},
-                30, LevelOutcome::Won, 3, 3, true},
-        Attempt{"WastedPops", "six_monsters",
-                {{5, "Monster_D", {}}, {5, "Monster_E", {}}, {15, "Monster_A", {}}, {50, "Monster_B", {}},
+        Attempt{"JennyGetsTheHat",
+                "jenny_hat",
+                {{12, "Monster_1", {}}},
+                30,
+                LevelOutcome::Won,
+                1,
+                2,
+                false},
+        Attempt{"StackInAnyOrder",
+                "six_monsters",
+                {{15, "Monster_C", {}}, {60, "Monster_B", {}}, {100, "Monster_A", {}}},
+                30,
+                LevelOutcome::Won,
+                3,
+                3,
+                true},
+        Attempt{"WastedPops",
+                "six_monsters",
+                {{5, "Monster_D", {}},
+                 {5, "Monster_E", {}},
+                 {15, "Monster_A", {}},
+                 {50, "Monster_B", {}},
                  {85, "Monster_C", {}}},
-                30, LevelOutcome::Won, 5, 2, true}),
+                30,
+                LevelOutcome::Won,
+                5,
+                2,
+                true}),
     [](const ::testing::TestParamInfo<Attempt>& info) { return info.param.name; });
 
 TEST(LevelRunner, ATapGoesOutInTheFirstFrameThatStartsWithItsStepDone) {
@@ -127,7 +237,8 @@ TEST(LevelRunner, ATapGoesOutInTheFirstFrameThatStartsWithItsStepDone) {
         ASSERT_NE(input, nullptr);
         while (runner.steps() < step) {
             runner.StepFrame();
-            ASSERT_EQ(input->worldTaps(), 0) << "step " << step << ", delivered early at " << runner.steps();
+            ASSERT_EQ(input->worldTaps(), 0)
+                << "step " << step << ", delivered early at " << runner.steps();
         }
         runner.StepFrame();
         EXPECT_EQ(input->worldTaps(), 1) << "step " << step;
@@ -153,18 +264,45 @@ TEST(LevelRunner, AnObjectTapLandsOnTheObjectAndCountsOnePop) {
     EXPECT_EQ(runner.universe()->countOfPops, 1);
 }
 
+TEST(LevelRunner, AMonsterMeetingTheSpikesBurstsWithoutAPop) {
+    EnsureLevelTypes();
+    LevelRunner runner;
+    ASSERT_TRUE(runner.Load(FixtureSource("elevator_spike"))) << runner.error();
+    for (int frame = 0; frame < 100; ++frame) runner.StepFrame();
+    EXPECT_FALSE(runner.FindLevelObject("Monster_2")->activeInHierarchy());
+    EXPECT_EQ(runner.universe()->tutorialQue, 0);
+    EXPECT_FALSE(runner.decided());
+}
+
+TEST(LevelRunner, LoadedAgainItStartsAfresh) {
+    EnsureLevelTypes();
+    LevelRunner runner;
+    ASSERT_TRUE(runner.Load(FixtureSource("elevator_spike"))) << runner.error();
+    const LevelResult lost = runner.Run();
+    EXPECT_EQ(lost.outcome, LevelOutcome::Lost);
+    ASSERT_TRUE(runner.Load(FixtureSource("monster_drop"))) << runner.error();
+    EXPECT_FALSE(runner.decided());
+    EXPECT_EQ(runner.steps(), 0);
+    runner.SetTaps({{10, "Monster_1", {}}});
+    EXPECT_EQ(runner.Run().stars, 3);
+}
+
 TEST(LevelRunner, ATapOnAnObjectThatIsGoneIsReportedAndNotDelivered) {
-    const LevelResult r = PlayFixture("monster_drop", {{10, "Monster_1", {}}, {60, "Monster_1", {}}, {61, "Nobody", {}}});
+    const LevelResult r = PlayFixture(
+        "monster_drop", {{10, "Monster_1", {}}, {60, "Monster_1", {}}, {61, "Nobody", {}}});
     EXPECT_EQ(r.outcome, LevelOutcome::Won);
     EXPECT_EQ(r.pops, 1);
     ASSERT_EQ(r.warnings.size(), 2u);
-    EXPECT_NE(r.warnings[0].find("tap 1 at step 60: no active object 'Monster_1'"), std::string::npos) << r.warnings[0];
+    EXPECT_NE(r.warnings[0].find("tap 1 at step 60: no active object 'Monster_1'"),
+              std::string::npos)
+        << r.warnings[0];
     EXPECT_NE(r.warnings[1].find("'Nobody'"), std::string::npos) << r.warnings[1];
 }
 
 TEST(LevelRunner, TheSameReplayPlaysTheSameGameStepForStep) {
     EnsureLevelTypes();
-    const std::vector<ReplayTap> taps{{15, "Monster_A", {}}, {50, "Monster_B", {}}, {85, "Monster_C", {}}};
+    const std::vector<ReplayTap> taps{
+        {15, "Monster_A", {}}, {50, "Monster_B", {}}, {85, "Monster_C", {}}};
     const std::vector<uint64_t> first = HashTrail("six_monsters", taps);
     const std::vector<uint64_t> second = HashTrail("six_monsters", taps);
     ASSERT_GT(first.size(), 100u);
@@ -180,8 +318,8 @@ TEST(LevelRunner, TheSameReplayPlaysTheSameGameStepForStep) {
     EXPECT_EQ(onThreads[1], first);
 
     // The hash follows the game: another order of the same pops is another game.
-    const std::vector<uint64_t> other =
-        HashTrail("six_monsters", {{15, "Monster_C", {}}, {50, "Monster_B", {}}, {85, "Monster_A", {}}});
+    const std::vector<uint64_t> other = HashTrail(
+        "six_monsters", {{15, "Monster_C", {}}, {50, "Monster_B", {}}, {85, "Monster_A", {}}});
     ASSERT_GT(other.size(), 20u);
     EXPECT_EQ(std::vector<uint64_t>(other.begin(), other.begin() + 10),
               std::vector<uint64_t>(first.begin(), first.begin() + 10));
@@ -277,7 +415,8 @@ TEST(LevelSource, NamesAndFiles) {
     const LevelSource beside = LevelSource::FromReference("../jumper.json", solutions, assets);
     EXPECT_EQ(beside.sceneName, "jumper");
     EXPECT_EQ(beside.file, (test::FixtureLevelsDir() / "jumper.json").lexically_normal());
-    EXPECT_EQ(LevelSource::FromReference("odd.json", {}, assets).file, std::filesystem::path("odd.json"));
+    EXPECT_EQ(LevelSource::FromReference("odd.json", {}, assets).file,
+              std::filesystem::path("odd.json"));
 }
 
 }  // namespace

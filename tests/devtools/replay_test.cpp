@@ -35,43 +35,58 @@ INSTANTIATE_TEST_SUITE_P(
     Replay, ReplayRefusal,
     ::testing::Values(
         BadReplay{"NotAnObject", R"([1, 2])", "", "must be a JSON object"},
-        BadReplay{"NoFormat", R"({"level": "Level_1_1", "taps": []})", "", "missing field 'format'"},
-        BadReplay{"LaterFormat", R"({"format": 2, "level": "Level_1_1", "taps": []})", "field 'format'",
-                  "unsupported format"},
+        BadReplay{"NoFormat", R"({"level": "Level_1_1", "taps": []})", "",
+                  "missing field 'format'"},
+        BadReplay{"LaterFormat", R"({"format": 2, "level": "Level_1_1", "taps": []})",
+                  "field 'format'", "unsupported format"},
         BadReplay{"NoLevel", R"({"format": 1, "taps": []})", "", "missing field 'level'"},
-        BadReplay{"EmptyLevel", R"({"format": 1, "level": "", "taps": []})", "field 'level'", "level scene name"},
-        BadReplay{"LevelNumber", R"({"format": 1, "level": 13, "taps": []})", "field 'level'", "level scene name"},
+        BadReplay{"EmptyLevel", R"({"format": 1, "level": "", "taps": []})", "field 'level'",
+                  "level scene name"},
+        BadReplay{"LevelNumber", R"({"format": 1, "level": 13, "taps": []})", "field 'level'",
+                  "level scene name"},
         BadReplay{"NoTaps", R"({"format": 1, "level": "Level_1_1"})", "", "missing field 'taps'"},
-        BadReplay{"TapsNotAList", R"({"format": 1, "level": "L", "taps": {}})", "field 'taps'", "list of taps"},
+        BadReplay{"TapsNotAList", R"({"format": 1, "level": "L", "taps": {}})", "field 'taps'",
+                  "list of taps"},
         BadReplay{"UnknownTopField", R"({"format": 1, "level": "L", "taps": [], "speed": 2})", "",
                   "unknown field 'speed'"},
-        BadReplay{"TapNotAnObject", R"({"format": 1, "level": "L", "taps": [12]})", "taps[0]", "must be an object"},
-        BadReplay{"TapWithoutStep", R"({"format": 1, "level": "L", "taps": [{"object": "M"}]})", "taps[0]",
-                  "missing field 'step'"},
-        BadReplay{"NegativeStep", R"({"format": 1, "level": "L", "taps": [{"step": -1, "object": "M"}]})",
+        BadReplay{"TapNotAnObject", R"({"format": 1, "level": "L", "taps": [12]})", "taps[0]",
+                  "must be an object"},
+        BadReplay{"TapWithoutStep", R"({"format": 1, "level": "L", "taps": [{"object": "M"}]})",
+                  "taps[0]", "missing field 'step'"},
+        BadReplay{"NegativeStep",
+                  R"({"format": 1, "level": "L", "taps": [{"step": -1, "object": "M"}]})",
                   "taps[0]: field 'step'", "0 or more"},
-        BadReplay{"FractionalStep", R"({"format": 1, "level": "L", "taps": [{"step": 1.5, "object": "M"}]})",
+        BadReplay{"FractionalStep",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1.5, "object": "M"}]})",
                   "taps[0]: field 'step'", "whole number"},
-        BadReplay{"StepAsText", R"({"format": 1, "level": "L", "taps": [{"step": "3", "object": "M"}]})",
+        BadReplay{"StepAsText",
+                  R"({"format": 1, "level": "L", "taps": [{"step": "3", "object": "M"}]})",
                   "taps[0]: field 'step'", "whole number"},
-        BadReplay{"ObjectAndPoint",
-                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": "M", "at": [0, 0]}]})", "taps[0]",
-                  "either 'object' or 'at'"},
-        BadReplay{"NeitherObjectNorPoint", R"({"format": 1, "level": "L", "taps": [{"step": 1}]})", "taps[0]",
-                  "either 'object' or 'at'"},
-        BadReplay{"EmptyObject", R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": ""}]})",
+        BadReplay{
+            "ObjectAndPoint",
+            R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": "M", "at": [0, 0]}]})",
+            "taps[0]", "either 'object' or 'at'"},
+        BadReplay{"NeitherObjectNorPoint", R"({"format": 1, "level": "L", "taps": [{"step": 1}]})",
+                  "taps[0]", "either 'object' or 'at'"},
+        BadReplay{"EmptyObject",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": ""}]})",
                   "taps[0]: field 'object'", "name of an object"},
-        BadReplay{"PointOfThree", R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": [1, 2, 3]}]})",
+        BadReplay{"PointOfThree",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": [1, 2, 3]}]})",
                   "taps[0]: field 'at'", "[x, y]"},
-        BadReplay{"PointOfText", R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": ["1", 2]}]})",
+        BadReplay{"PointOfText",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": ["1", 2]}]})",
                   "taps[0]: field 'at'", "[x, y]"},
-        BadReplay{"PointOutOfTheWorld", R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": [1e30, 0]}]})",
+        BadReplay{"PointOutOfTheWorld",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "at": [1e30, 0]}]})",
                   "taps[0]: field 'at'", "within the world"},
-        BadReplay{"UnknownTapField", R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": "M", "x": 0}]})",
+        BadReplay{"UnknownTapField",
+                  R"({"format": 1, "level": "L", "taps": [{"step": 1, "object": "M", "x": 0}]})",
                   "taps[0]", "unknown field 'x'"},
-        BadReplay{"StepsGoingBack",
-                  R"({"format": 1, "level": "L", "taps": [{"step": 9, "object": "M"}, {"step": 8, "object": "N"}]})",
-                  "taps[1]: field 'step'", "step order"}),
+        BadReplay{
+            "StepsGoingBack",
+            R"({"format": 1, "level": "L", "taps": [{"step": 9, "object": "M"}, {"step": 8, "object": "N"}]})",
+            "taps[1]: field 'step'", "step order"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return info.param.name; });
 
 TEST(Replay, ReadsObjectAndPointTapsAndSkipsComments) {
@@ -90,7 +105,10 @@ TEST(Replay, ReadsObjectAndPointTapsAndSkipsComments) {
 TEST(Replay, SavedAndLoadedAgainIsTheSameReplay) {
     testing::TempDir dir;
     const Replay replay{"../levels/monster_drop.json",
-                        {{0, "Junior", {}}, {17, "", Vec2{0.1f, -3.7f}}, {17, "Monster_1", {}}, {250, "", Vec2{-12.25f, 4}}}};
+                        {{0, "Junior", {}},
+                         {17, "", Vec2{0.1f, -3.7f}},
+                         {17, "Monster_1", {}},
+                         {250, "", Vec2{-12.25f, 4}}}};
     const auto file = dir.Path() / "replay.json";
     replay.Save(file);
     EXPECT_EQ(Replay::Load(file), replay);
@@ -112,7 +130,8 @@ TEST(Replay, AFileThatIsMissingOrNotJsonIsRefusedWithItsName) {
         Replay::Load(dir.Path() / "absent.json");
         FAIL();
     } catch (const ReplayError& e) {
-        EXPECT_NE(std::string(e.what()).find("absent.json: cannot be read"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("absent.json: cannot be read"), std::string::npos)
+            << e.what();
     }
     const auto broken = dir.Path() / "broken.json";
     std::ofstream(broken) << "{\"format\": 1,\n \"level\": \"L\",\n \"taps\": [\n";

@@ -29,7 +29,8 @@ TEST_P(FixtureLevel, IsSolvedAndItsStoredSolutionWins) {
     const auto solutionFile = test::FixtureSolution(f.name);
     const Replay solution = Replay::Load(solutionFile);
     std::string error;
-    const LevelSource level = LevelSource::FromReference(solution.level, solutionFile.parent_path());
+    const LevelSource level =
+        LevelSource::FromReference(solution.level, solutionFile.parent_path());
     EXPECT_EQ(level.file, test::FixtureLevel(f.name).lexically_normal());
     const LevelResult played = LevelRunner::Play(solution, level, {}, error);
     ASSERT_TRUE(error.empty()) << error;
@@ -47,13 +48,14 @@ TEST_P(FixtureLevel, IsSolvedAndItsStoredSolutionWins) {
     EXPECT_EQ(replayed.ToJson(), solved.bestResult.ToJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FixtureLevel,
-                         ::testing::Values(Fixture{"monster_drop", 1, 3}, Fixture{"ice_and_stone", 1, 2},
-                                           Fixture{"portal_pair", 1, 2}, Fixture{"elevator_spike", 1, 2},
-                                           Fixture{"button_door", 1, 2}, Fixture{"jumper", 1, 2},
-                                           Fixture{"wings_path", 1, 3}, Fixture{"jenny_hat", 1, 2},
-                                           Fixture{"six_monsters", 3, 3}),
-                         [](const ::testing::TestParamInfo<Fixture>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FixtureLevel,
+    ::testing::Values(Fixture{"monster_drop", 1, 3}, Fixture{"ice_and_stone", 1, 2},
+                      Fixture{"portal_pair", 1, 2}, Fixture{"elevator_spike", 1, 2},
+                      Fixture{"button_door", 1, 2}, Fixture{"jumper", 1, 2},
+                      Fixture{"wings_path", 1, 3}, Fixture{"jenny_hat", 1, 2},
+                      Fixture{"six_monsters", 3, 3}),
+    [](const ::testing::TestParamInfo<Fixture>& info) { return info.param.name; });
 
 TEST(Solver, TheAnswerDoesNotDependOnTheThreadCount) {
     EnsureLevelTypes();

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Resources.h"
+
+namespace wr {
+
+class Scene;
+
+struct ContentCheckOptions {
+    std::filesystem::path assetsDir = DefaultAssetsDir();
+    /// Simulations at once for the solver; 0 takes the hardware threads.
+    int threads = 0;
+    /// Skip the solver: the replays alone show each level can be won.
+    bool quick = false;
+    /// The solver's budget per level; a level whose search runs out of it without a
+    /// three-star win is reported as such.
+    long long maxSimulations = 4000;
+};
+
+/// One level's line of the report.
+struct LevelContentLine {
+    std::string level;
+    /// From the replay, or from the solver when it ran: fewest pops it found.
+    int minimumPops = -1;
+    int allowance = 0;
+    bool hasCookie = false;
+    /// The replay won with the level's best star count; the solver found a three-star win
+    /// (or, with `quick`, the replay earned three stars).
+    bool replayWon = false;
+    int replayStars = 0;
+    bool threeStars = false;
+    bool solved = false;
+    double solveSeconds = 0;
+};
+
+/// What the whole check found.
+struct ContentReport {
+    std::vector<LevelContentLine> levels;
+    /// Every broken rule, one line each, naming the file.
+    std::vector<std::string> problems;
+    bool ok() const { return problems.empty(); }
+};
+
+/// The content check of the shipped assets:
+///
+/// - every level (assets/levels/*.json) and cartoon scene (assets/scenes/Cartoon_*.json) builds
+///   without error, and every level keeps the level rules (LevelRules);
+/// - every animation controller (assets/anim/*.json), text file (assets/text/*.json), sound
+///   description (assets/sounds/*.json, through the synthesiser's library) and prefab loads;
+/// - every name those scenes and prefabs give exists: sprites (SpriteRenderer, Image and the
+///   animations' sprite keys) as assets/art/NAME.svg, animation controllers, sound clips
+///   (SoundPlay, AudioSource, SoundManager) and localised text ids (LocalisedText);
+/// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
+///   the level offers (three with a cookie, two without);
+/// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one.
+///
+/// Runs on the calling thread (the solver spreads its simulations over `threads`).
+class ContentCheck {
+  public:
+    explicit ContentCheck(ContentCheckOptions options = {});
+
+    ContentReport Run();
+
+    /// The names a built scene gives that do not exist, one "object 'A/B': sprite 'x' does
+    /// not exist" line each. Reads the localisation's ids and the clip names on first use.
+    std::vector<std::string> MissingNames(const Scene& scene);
+
+  private:
+    void LoadNames(std::vector<std::string>* problems);
+    void CheckResources(ContentReport& report);
+    void CheckScenes(ContentReport& report);
+    void CheckLevel(const std::filesystem::path& file, ContentReport& report);
+    bool SpriteExists(const std::string& name) const;
+
+    ContentCheckOptions options_;
+    bool namesLoaded_ = false;
+    std::set<std::string> textIds_;
+    std::set<std::string> clipNames_;
+};
+
+}  // namespace wr

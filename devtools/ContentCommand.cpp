@@ -1,0 +1,63 @@
+#include "devtools/ContentCommand.h"
+
+#include <iostream>
+
+#include <spdlog/fmt/fmt.h>
+#include <CLI/CLI.hpp>
+
+namespace wr {
+
+namespace {
+
+constexpr int kBroken = 1;
+
+std::string Line(const LevelContentLine& level, bool quick) {
+    std::string text =
+        fmt::format("{:<12} pops {:>2}  allowance {:>2}  cookie {:<3}  three stars {:<3}",
+                    level.level, level.minimumPops, level.allowance, level.hasCookie ? "yes" : "no",
+                    level.threeStars ? "yes" : "no");
+    text += quick ? std::string("  solve skipped")
+                  : fmt::format("  solve {:.2f} s", level.solveSeconds);
+    return text;
+}
+
+}  // namespace
+
+ContentCommand::ContentCommand(CLI::App& app) {
+    command_ = app.add_subcommand(
+        "check-content",
+        "Check every level, scene and resource, replay each level's solution and solve each level");
+    command_
+        ->add_option("--threads", options_.threads,
+                     "Solver simulations at once (default: the hardware threads)")
+        ->check(CLI::PositiveNumber);
+    command_->add_flag("--quick", options_.quick,
+                       "Skip the solver: the replays alone show the levels can be won");
+    command_
+        ->add_option("--max-simulations", options_.maxSimulations, "The solver's budget per level")
+        ->check(CLI::PositiveNumber);
+}
+
+bool ContentCommand::chosen() const {
+    return command_->parsed();
+}
+
+int ContentCommand::Run() {
+    return Run(std::cout, std::cerr);
+}
+
+int ContentCommand::Run(std::ostream& out, std::ostream& err) {
+    const ContentReport report = ContentCheck(options_).Run();
+    for (const LevelContentLine& level : report.levels) out << Line(level, options_.quick) << "\n";
+    for (const std::string& problem : report.problems)
+        err << "wobbleroot check-content: " << problem << "\n";
+    if (!report.ok()) {
+        err << "wobbleroot check-content: " << report.problems.size()
+            << (report.problems.size() == 1 ? " problem\n" : " problems\n");
+        return kBroken;
+    }
+    out << report.levels.size() << " levels, all content present\n";
+    return 0;
+}
+
+}  // namespace wr

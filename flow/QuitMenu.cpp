@@ -1,0 +1,32 @@
+#include "flow/QuitMenu.h"
+
+#include "audio/SoundManager.h"
+#include "level/Universe.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Runtime.h"
+
+namespace wr {
+
+void QuitMenu::Show() {
+    if (ani) ani->SetInteger("state", 0);
+    Menu::Show();
+}
+
+void QuitMenu::BT_Close() {
+    SoundManager::Click();
+    if (ani) ani->SetInteger("state", 1);
+    if (Universe::instance) Universe::instance->canTap = true;
+    runtime().SetTimeScale(1);
+}
+
+void QuitMenu::BT_Ok() {
+    BT_Close();
+    // The reminder notifications are scheduled here once the game has them.
+    runtime().RequestQuit();
+}
+
+void QuitMenu::A_Hide() {
+    Menu::Hide();
+}
+
+}  // namespace wr

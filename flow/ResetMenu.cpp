@@ -1,0 +1,38 @@
+#include "flow/ResetMenu.h"
+
+#include "audio/SoundManager.h"
+#include "level/Universe.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/Store.h"
+#include "progress/Progress.h"
+
+namespace wr {
+
+void ResetMenu::Show() {
+    if (ani) ani->SetInteger("state", 0);
+    Menu::Show();
+}
+
+void ResetMenu::BT_Close() {
+    SoundManager::Click();
+    if (ani) ani->SetInteger("state", 1);
+    if (Universe::instance) Universe::instance->canTap = true;
+    runtime().SetTimeScale(1);
+}
+
+void ResetMenu::BT_Ok() {
+    BT_Close();
+    Store& store = runtime().store();
+    const int sfx = store.GetInt("sfx");
+    const int music = store.GetInt("music");
+    Progress::Clear();
+    store.SetInt("sfx", sfx);
+    store.SetInt("music", music);
+}
+
+void ResetMenu::A_Hide() {
+    Menu::Hide();
+}
+
+}  // namespace wr

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace wr {
+
+class Animator;
+class GameObject;
+class Image;
+class Text;
+
+/// The award pop-up: announces a newly granted award over whatever is on screen. Not a screen
+/// of the menu system: it stays on for the whole run and shows itself through its animator's
+/// "state" (1 showing, 0 hidden). Everything it waits for runs on real time, so it also works
+/// while the game is frozen.
+class AwardGUI : public Component {
+  public:
+    GameObject* award = nullptr;
+    Image* icon = nullptr;
+    Text* awardName = nullptr;
+    Text* awardDescription = nullptr;
+    /// Taken from this object at creation.
+    Animator* ani = nullptr;
+
+    void Awake() override;
+
+    /// Lights the "newItem" badge in the store and shows the pop-up; while another award is on
+    /// screen it retries once a second of real time until the pop-up is hidden.
+    void ShowAward(const std::string& name, const std::string& description,
+                   const std::string& iconSprite);
+    /// "state" 0: the pop-up animates out.
+    void Hide();
+    /// The pop-up is on screen ("state" 1).
+    bool isShowing() const;
+
+  private:
+    Sequence c_ShowAward(std::string name, std::string description, std::string iconSprite);
+    /// Without an animator the pop-up still keeps its state here.
+    int state_ = 0;
+};
+
+}  // namespace wr

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flow/Menu.h"
+
+namespace wr {
+
+class Animator;
+class GameObject;
+class Text;
+
+/// The in-level HUD: the level label, the pops counter, the cookie slot, the pause and skip
+/// buttons and the Alarmy booster control. It also runs the Alarmy sequence, which wakes the
+/// level's Senior, zooms the level camera onto him and, 3 s of game time later, ends the
+/// level on the win screen without stars.
+///
+/// Animation "state": 0 open, 1 closing (ends in A_Hide). Lives as long as the main scene;
+/// main thread only.
+class GameMenu : public Menu {
+  public:
+    Animator* ani = nullptr;
+    Text* levelText = nullptr;
+    /// Shown only in levels with a pop allowance.
+    GameObject* iconTap = nullptr;
+    Text* iconTapText = nullptr;
+    /// Shown only in levels with a cookie.
+    GameObject* iconCookie = nullptr;
+    GameObject* iconCookieUp = nullptr;
+    GameObject* iconCookieDown = nullptr;
+    /// The booster control's label: the Alarmy boosters owned.
+    Text* countOfBoosters = nullptr;
+    GameObject* skipButton = nullptr;
+    GameObject* skipText = nullptr;
+    /// The level camera's object, found when the Alarmy sequence starts.
+    GameObject* cm = nullptr;
+    /// One cookie picture per tale, entry 0 for tale 1 (sprite names as Image::sprite).
+    std::vector<std::string> cookies;
+    /// The Alarmy sequence is running.
+    bool skiped = false;
+
+    /// Seconds of game time from ShowAlarmy to the win screen.
+    static constexpr double kAlarmyToWinSeconds = 3;
+    /// Length of the camera's move and zoom, game seconds.
+    static constexpr double kCameraSeconds = 0.5;
+
+    /// The HUD registered as MenuManager::gameMenu, or null.
+    static GameMenu* Current();
+
+    /// The skip control: hidden below 3 restarts, shown from 3 on once a video is ready.
+    void Update() override;
+
+    /// Opening animation, sequence flag cleared, the current tale's cookie in the slot.
+    void Show() override;
+    /// Closing animation and the base hide at once.
+    void Hide() override;
+    void A_Hide();
+
+    /// The pops icon and the cookie slot from the live level; the booster count from the store.
+    void ManualUpdate();
+    /// "Level " + currentLevel.
+    void ManualUpdateLevel();
+    /// Shows `count` in the pops counter (negative with its sign).
+    void ManualUpdateCount(int count);
+    /// The collected cookie in the slot.
+    void ManualUpdateCookie();
+    /// Starts the Alarmy sequence; ignored while it runs, refused (taps stay blocked) while an
+    /// outcome is under way.
+    void ShowAlarmy();
+    void BT_Pause();
+    void BT_SkipLevel();
+    /// Orthographic size of the camera on `cm`; the zoom tween calls it every step.
+    void OsUpdate(float os);
+
+  protected:
+    /// Whether the ad controller has a rewarded video loaded (never without one).
+    virtual bool IsRewardedVideoReady() const;
+
+  private:
+    /// End of the Alarmy sequence: the win screen with no stars.
+    void c_Skip();
+    /// The object tagged "MainCamera" in `level`'s scene, else the first one tagged so.
+    GameObject* FindLevelCamera(const GameObject* level) const;
+
+    /// The level attempt the running sequence belongs to (compared, never dereferenced).
+    const void* alarmyLevel_ = nullptr;
+};
+
+}  // namespace wr

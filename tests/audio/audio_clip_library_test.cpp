@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioClipLibrary.h"
+
+namespace wr {
+namespace {
+
+/// A loader that counts how often each name is made; "none" has no clip.
+struct CountingLoader {
+    std::mutex mutex;
+    std::map<std::string, int> calls;
+
+    AudioClipLibrary::Loader Make() {
+        return [this](const std::string& name) -> std::optional<AudioClip> {
+            {
+                std::lock_guard lock(mutex);
+                ++calls[name];
+            }
+            if (name == "none") return std::nullopt;
+            AudioClip clip;
+            clip.samples.assign(2 * 4410, 0.25f);
+            return clip;
+        };
+    }
+    int Calls(const std::string& name) {
+        std::lock_guard lock(mutex);
+        return calls[name];
+    }
+};
+
+TEST(AudioClipLibraryPrefetch, PrefetchedClipsAreMadeOnceAndSharedWithFind) {
+    CountingLoader counter;
+    AudioClipLibrary library(counter.Make());
+    library.Prefetch({"a", "none", "b"});
+    library.Prefetch({"c"});  // ignored: one prefetch per library
+    // Asked while the prefetch may still be busy with it: waits instead of making it again.
+    auto a = library.Find("a");
+    auto b = library.Find("b");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(library.Find("a"), a);
+    EXPECT_FALSE(library.Find("none"));
+    EXPECT_EQ(counter.Calls("a"), 1);
+    EXPECT_EQ(counter.Calls("b"), 1);
+    EXPECT_EQ(counter.Calls("none"), 1) << "a missing name is remembered";
+    EXPECT_EQ(counter.Calls("c"), 0);
+}
+
+TEST(AudioClipLibraryPrefetch, GamesAskingAtOnceShareOneMaking) {
+    CountingLoader counter;
+    AudioClipLibrary library(counter.Make());
+    std::vector<std::shared_ptr<const AudioClip>> found(8);
+    std::vector<std::thread> games;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        games.emplace_back([&, i] { found[i] = library.Find("shared"); });
+    for (auto& game : games) game.join();
+    EXPECT_EQ(counter.Calls("shared"), 1);
+    for (const auto& clip : found) EXPECT_EQ(clip, found[0]);
+}
+
+TEST(AudioClipLibraryPrefetch, DestroyingTheLibraryStopsItsPrefetch) {
+    CountingLoader counter;
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back("clip" + std::to_string(i));
+    {
+        AudioClipLibrary library(counter.Make());
+        library.Prefetch(names);
+    }
+    // Stopped after the clip it was making (joined, so the loader is not called after this);
+    // nothing is made twice.
+    for (const auto& name : names) EXPECT_LE(counter.Calls(name), 1) << name;
+}
+
+}  // namespace
+}  // namespace wr

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "audio/SoundCell.h"
+#include "audio/SoundManager.h"
+#include "flow/GameCatalog.h"
+#include "flow/GameManager.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "progress/Progress.h"
+#include "screens/RewardTypes.h"
+#include "support/TestRuntime.h"
+
+namespace wr::test {
+
+inline void RegisterRewardTypesOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterGameTypes();
+        ComponentRegistry& registry = ComponentRegistry::Global();
+        if (!registry.Find("WinMenu")) RegisterRewardTypes(registry);
+    });
+}
+
+/// A headless main scene with tweens, animators, silent candy and interface clips, a sound
+/// manager and seeded progress. Frames are 1/60 s of real time.
+struct RewardsGame {
+    RewardsGame() {
+        RegisterRewardTypesOnce();
+        main = &game.runtime.scenes().CreateScene("Game");
+        game.runtime.AddSystem<AnimationSystem>();
+        tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);
+        auto clips = std::make_shared<AudioClipLibrary>();
+        for (const char* name : kClips) {
+            AudioClip clip;
+            clip.samples.assign(static_cast<size_t>(0.1 * clip.sampleRate) * clip.channels, 0.0f);
+            clips->Add(name, std::move(clip));
+        }
+        game.runtime.AddSystem<AudioSystem>(game.runtime, clips);
+        Progress::Init();
+        sound = Build("SoundManager", [](GameObject& o) {
+                    auto* m = o.AddComponent<SoundManager>();
+                    m->sounds.assign(std::begin(kClips), std::end(kClips));
+                })->GetComponent<SoundManager>();
+    }
+
+    /// An object switched off, given its components by `build`, then switched on, so its
+    /// components are created with their fields set, as from a scene file.
+    GameObject* Build(const std::string& name, const std::function<void(GameObject&)>& build,
+                      GameObject* parent = nullptr, bool active = true) {
+        GameObject* o = game.runtime.CreateObject(name, parent);
+        o->SetActive(false);
+        build(*o);
+        if (active) o->SetActive(true);
+        return o;
+    }
+
+    /// A GameManager on the given level.
+    GameManager& Manager(int stage, int level) {
+        GameManager* gm = nullptr;
+        Build("GameManager", [&](GameObject& o) { gm = o.AddComponent<GameManager>(); });
+        gm->currentStage = stage;
+        gm->currentLevel = level;
+        return *gm;
+    }
+
+    /// Names of the clips playing on the first effect channel, in order.
+    std::vector<std::string> LevelSounds() const {
+        std::vector<std::string> names;
+        for (SoundCell* cell : sound->soundClips_ch1) names.push_back(cell->gameObject().name);
+        return names;
+    }
+
+    void Frames(int count) { game.Frames(count); }
+    void RunFor(double seconds) { game.RunFor(seconds); }
+
+    static constexpr const char* kClips[] = {"button_1", "button_2", "ui_award",
+                                             "candy_1",  "candy_2",  "candy_3"};
+
+    TestRuntime game;
+    Scene* main = nullptr;
+    TweenSystem* tweens = nullptr;
+    SoundManager* sound = nullptr;
+};
+
+}  // namespace wr::test
