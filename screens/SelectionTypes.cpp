@@ -1,5 +1,7 @@
 #include "screens/SelectionTypes.h"
 
+#include <cassert>
+
 #include "flow/Menu.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -52,6 +54,7 @@ void SwipeStripFields(TypeBuilder<T>& type) {
 }  // namespace
 
 void RegisterSelectionTypes(ComponentRegistry& registry) {
+    assert(registry.Find(typeid(Menu)) && "RegisterMenuTypes runs first");
     const ComponentTypeInfo& menu = registry.Get<Menu>();
 
     registry.Add<BToggle>("BToggle")
