@@ -13,7 +13,8 @@ namespace wr {
 namespace {
 
 bool IsUp(const Menu* menu) {
-    return menu->onScene && menu->gameObject().activeInHierarchy();
+    return menu->onScene && menu->gameObject().activeInHierarchy() &&
+           menu != MenuManager::instance->HUDMenu;
 }
 
 /// The last screen that is up under `object`, in drawing order (parents before children,

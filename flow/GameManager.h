@@ -106,7 +106,8 @@ class GameManager : public Component {
     /// Leaves the level (unloaded, nothing follows) and plays the menu music.
     void ExitLevel();
 
-    /// The "skip" gift of a rewarded video: countOfRestarts back to 0.
+    /// The "skip" gift of a rewarded video: the HUD's Alarmy (ShowAlarmy of gameMenu) wins the
+    /// level, and countOfRestarts goes back to 0.
     void SkipLevel();
     /// Shows the information screen.
     void NoVideo();

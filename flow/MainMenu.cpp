@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/LinkOpener.h"
 #include "services/LinksManager.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -56,8 +57,7 @@ void MainMenu::sh_BT_Play() {
 
 void MainMenu::BT_Liderboard() {
     Click();
-    // The platform's leaderboard comes with the social manager.
-    spdlog::info("main menu: no leaderboard service in this build");
+    SocialManager::BT_ShowLiderboard("");
 }
 
 void MainMenu::BT_Awards() {
@@ -77,6 +77,7 @@ void MainMenu::BT_SocialPage() {
     } else {
         spdlog::warn("main menu: no links manager to open the social page");
     }
+    if (SocialManager::instance) SocialManager::instance->ReportDelayedAchievement("Follower");
 }
 
 void MainMenu::BT_MoreGames() {

@@ -34,10 +34,11 @@ class MainMenu : public Menu {
     void BT_Play();
     /// Shows the tale screen, which opens the curtain.
     void sh_BT_Play();
+    /// The platform's leaderboard (none on this desktop: SocialManager logs it).
     void BT_Liderboard();
     void BT_Awards();
     void BT_RateMe();
-    /// Opens the maker's page on the social network.
+    /// Opens the maker's page on the social network; "Follower" is reported 2 s later.
     void BT_SocialPage();
     /// Opens the store's list of the maker's games.
     void BT_MoreGames();

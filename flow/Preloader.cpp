@@ -57,10 +57,14 @@ void Preloader::ResolutionFor(int largerSide, float nativeWidth, float nativeHei
 void Preloader::ChangeResolution() {
     DeviceInfo& device = runtime().device();
     auto* display = runtime().GetSystem<DisplayResolution>();
-    if (!display) {
+    if (!display && runtime().options().headless) {
         display = runtime().AddSystem<RecordedResolution>(
             Vec2{static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)},
             &device);
+    }
+    if (!display) {
+        spdlog::warn("no display resolution to set: the resolution stays as it is");
+        return;
     }
     const Vec2 native = display->NativeResolution();
     if (native.x <= 0 || native.y <= 0) {

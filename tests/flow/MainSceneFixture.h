@@ -30,6 +30,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiLayout.h"
+#include "screens/PlayScreenTypes.h"
+#include "screens/RewardTypes.h"
 #include "screens/SelectionTypes.h"
 #include "services/AdsTypes.h"
 #include "services/ServiceTypes.h"
@@ -52,6 +54,8 @@ inline void RegisterMainSceneTypesOnce() {
         if (!registry.Find("LocalisationManager")) RegisterI18nTypes(registry);
         if (!registry.Find("LinksManager")) RegisterServiceTypes(registry);
         if (!registry.Find("StageMenu")) RegisterSelectionTypes(registry);
+        if (!registry.Find("SocialManager")) RegisterRewardTypes(registry);
+        if (!registry.Find("GameMenu")) RegisterPlayScreenTypes(registry);
     });
 }
 

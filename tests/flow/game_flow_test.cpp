@@ -313,6 +313,17 @@ TEST_F(GameFlowTest, WithoutAnAdSdkEveryTransitionGoesOnAtOnce) {
     EXPECT_TRUE(Screen(&MenuManager::levels1Menu).onScene);
 }
 
+TEST_F(GameFlowTest, TheSkipGiftOfTheSceneWiredTableSetsTheRestartsBack) {
+    GameManager& gm = game.manager();
+    AdsManager& ads = *AdsManager::instance;
+    ASSERT_EQ(ads.rewardedItem.size(), 1u);
+    EXPECT_EQ(ads.rewardedItem[0].Name, "skip");
+    gm.countOfRestarts = 4;
+    ads.currentGift = "skip";
+    ads.GetGift();
+    EXPECT_EQ(gm.countOfRestarts, 0);
+}
+
 TEST_F(GameFlowTest, LosingCostsNoEnergyAndNoVideoShowsTheInformationScreen) {
     GameManager& gm = game.manager();
     const int energy = Progress::Energy();

@@ -11,6 +11,7 @@
 #include "i18n/LocalisationManager.h"
 #include "progress/Progress.h"
 #include "services/LinksManager.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 namespace {
@@ -64,10 +65,11 @@ TEST_F(MainMenuTest, TheMainSceneCreatesItsManagersFirstInTheStartUpOrder) {
     std::vector<std::string> roots;
     for (const auto& root : game.main->roots()) roots.push_back(root->name);
     const std::vector<std::string> managers{
-        "GameManager",         "MenuManager",         "SoundManager", "AdsManager",
-        "RemoteConfigManager", "LocalisationManager", "LinksManager"};
+        "GameManager",         "MenuManager",   "SoundManager",        "AdsManager",
+        "RemoteConfigManager", "SocialManager", "LocalisationManager", "LinksManager"};
     ASSERT_GE(roots.size(), managers.size());
     EXPECT_EQ(std::vector<std::string>(roots.begin(), roots.begin() + managers.size()), managers);
+    EXPECT_TRUE(SocialManager::instance);
     EXPECT_TRUE(LocalisationManager::instance);
     EXPECT_TRUE(LinksManager::instance);
     EXPECT_EQ(game.manager().mainCanvas, game.Find("Canvas")->GetComponent<CanvasScaler>());
@@ -147,6 +149,11 @@ TEST_F(MainMenuTest, LinksOpenTheSocialPageAndTheMakersGames) {
               (std::vector<std::string>{"market://search?q=pub:Tessorin%20Games",
                                         LinksManager::instance->urlFirstSocialPage}));
     EXPECT_EQ(game.links->opened.size(), 2u) << "both addresses are accepted";
+    // Following the page earns "Follower" two seconds of game time later.
+    ASSERT_TRUE(SocialManager::instance);
+    EXPECT_EQ(game.game.store.GetInt("Follower"), 0);
+    game.RunFor(2.1);
+    EXPECT_EQ(game.game.store.GetInt("Follower"), 1);
     clicks = Clicks();
     ASSERT_TRUE(game.Tap("Canvas/MainMenu/BottomBar/Leaderboard"));
     EXPECT_GT(Clicks(), clicks);
