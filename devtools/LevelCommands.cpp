@@ -21,8 +21,11 @@ std::string StageLevelName(const std::vector<int>& stageLevel) {
 
 std::string Describe(const LevelResult& r) {
     std::string text = LevelOutcomeName(r.outcome);
-    if (r.outcome == LevelOutcome::Won)
-        text += ", " + std::to_string(r.stars) + (r.stars == 1 ? " star" : " stars");
+    if (r.outcome == LevelOutcome::Won) {
+        const int stars = r.winScreenStars >= 0 ? r.winScreenStars : r.stars;
+        text += ", " + std::to_string(stars) + (stars == 1 ? " star" : " stars");
+        if (r.winScreenStars >= 0) text += " on the win screen";
+    }
     text += ": " + std::to_string(r.pops) + (r.pops == 1 ? " pop" : " pops") + " (allowance " +
             std::to_string(r.allowance) + "), cookie " +
             (r.cookie ? "collected" : "not collected") + ", " + std::to_string(r.steps) +
@@ -115,6 +118,8 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
     options.dataDir = dataDir_;
     options.timeLimit = playTimeLimit_;
     options.seed = playSeed_;
+    // Played as a player plays it: inside the main scene, its managers and screens present.
+    options.withMainScene = true;
     const std::string reference =
         playLevel_.size() == 2 ? StageLevelName(playLevel_) : replay.level;
     const LevelSource level = LevelSource::FromReference(

@@ -6,6 +6,7 @@
 #include "devtools/LevelInspector.h"
 #include "devtools/LevelRules.h"
 #include "flow/GameManager.h"
+#include "flow/MenuManager.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "screens/WinMenu.h"
 
 namespace wr {
 
@@ -60,13 +62,15 @@ int LevelStars(bool cookieCollected, int pops, int allowance) {
 Json LevelResult::ToJson() const {
     // Milliseconds are plenty for game seconds, and keep the line short.
     const double roundedSeconds = std::round(seconds * 1000) / 1000;
-    return Json{{"outcome", LevelOutcomeName(outcome)},
-                {"stars", stars},
-                {"pops", pops},
-                {"allowance", allowance},
-                {"cookie", cookie},
-                {"steps", steps},
-                {"seconds", roundedSeconds}};
+    Json json{{"outcome", LevelOutcomeName(outcome)},
+              {"stars", stars},
+              {"pops", pops},
+              {"allowance", allowance},
+              {"cookie", cookie},
+              {"steps", steps},
+              {"seconds", roundedSeconds}};
+    if (winScreenStars >= 0) json["winScreenStars"] = winScreenStars;
+    return json;
 }
 
 LevelSource LevelSource::FromStageLevel(int stage, int level,
@@ -112,10 +116,9 @@ bool LevelRunner::Load(LevelSource level) {
     // is the one made last.
     universe_ = nullptr;
     host_.reset();
-    taps_.clear();
-    nextTap_ = 0;
-    warnings_.clear();
+    feeder_.Clear();
     outcome_ = LevelOutcome::Undecided;
+    endWinScreenStars_ = -1;
     level_ = std::move(level);
     error_.clear();
     try {
@@ -182,12 +185,11 @@ bool LevelRunner::Load(LevelSource level) {
 }
 
 void LevelRunner::SetTaps(std::vector<ReplayTap> taps) {
-    taps_.resize(nextTap_);
-    for (ReplayTap& tap : taps) AddTap(tap);
+    feeder_.Set(std::move(taps));
 }
 
 void LevelRunner::AddTap(const ReplayTap& tap) {
-    taps_.push_back(tap);
+    feeder_.Add(tap);
 }
 
 long long LevelRunner::steps() const {
@@ -207,30 +209,9 @@ GameObject* LevelRunner::FindLevelObject(const std::string& nameOrPath) const {
     return scene ? LevelInspector::FindObject(*scene, nameOrPath) : nullptr;
 }
 
-void LevelRunner::DeliverDueTaps() {
-    InputSystem& input = EnsureInput(runtime());
-    const long long now = steps();
-    while (nextTap_ < taps_.size() && taps_[nextTap_].step <= now) {
-        const ReplayTap& tap = taps_[nextTap_];
-        const size_t index = nextTap_++;
-        if (tap.at) {
-            input.PushWorldTap(*tap.at);
-            continue;
-        }
-        GameObject* object = FindLevelObject(tap.object);
-        if (!object || !object->activeInHierarchy()) {
-            warnings_.push_back("tap " + std::to_string(index) + " at step " +
-                                std::to_string(tap.step) + ": no active object '" + tap.object +
-                                "' in the level; not delivered");
-            continue;
-        }
-        input.PushWorldTap(object->WorldPosition());
-    }
-}
-
 void LevelRunner::StepFrame() {
     if (!host_) return;
-    DeliverDueTaps();
+    feeder_.DeliverDue(EnsureInput(runtime()), levelScene(), steps());
     const bool winBefore = universe_ && universe_->isWin;
     const bool loseBefore = universe_ && universe_->isLose;
     host_->StepFrame();
@@ -257,6 +238,11 @@ void LevelRunner::WatchOutcome(bool winBefore, bool loseBefore) {
     endTime_ = seconds();
     endPops_ = universe_->tutorialQue;
     endCookie_ = universe_->cookieCollected;
+    // Universe fills the win screen in the frame it decides the win.
+    const MenuManager* menus = MenuManager::instance;
+    const auto* win = menus ? dynamic_cast<const WinMenu*>(menus->winMenu) : nullptr;
+    if (outcome_ == LevelOutcome::Won && win && win->onScene)
+        endWinScreenStars_ = win->countOfStars;
 }
 
 bool LevelRunner::timedOut() const {
@@ -276,7 +262,7 @@ LevelResult LevelRunner::Result() const {
     LevelResult result;
     result.outcome = outcome_;
     result.allowance = allowance_;
-    result.warnings = warnings_;
+    result.warnings = feeder_.warnings();
     if (decided()) {
         result.pops = endPops_;
         result.cookie = endCookie_;
@@ -290,6 +276,7 @@ LevelResult LevelRunner::Result() const {
     }
     if (outcome_ == LevelOutcome::Won)
         result.stars = LevelStars(result.cookie, result.pops, result.allowance);
+    result.winScreenStars = endWinScreenStars_;
     if (host_) result.stateHash = LevelInspector::StateHash(host_->runtime());
     return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devtools/Replay.h"
+#include "devtools/ReplayFeeder.h"
 #include "flow/GameHost.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Resources.h"
@@ -65,6 +66,9 @@ struct LevelResult {
     LevelOutcome outcome = LevelOutcome::Undecided;
     /// 0 unless won; then 1 + cookie + (pops within the allowance).
     int stars = 0;
+    /// The star count the win screen was given, -1 when none was shown (a level played by
+    /// itself, or not won).
+    int winScreenStars = -1;
     /// Pops made (Universe::tutorialQue).
     int pops = 0;
     /// The level's pop allowance as Universe took it at creation (0 without a CountOfPops).
@@ -78,7 +82,8 @@ struct LevelResult {
     /// Taps that could not be delivered (their object was gone), and the like.
     std::vector<std::string> warnings;
 
-    /// {"outcome", "stars", "pops", "allowance", "cookie", "steps", "seconds"}.
+    /// {"outcome", "stars", "pops", "allowance", "cookie", "steps", "seconds"}, and
+    /// "winScreenStars" when a win screen was shown.
     Json ToJson() const;
 };
 
@@ -118,7 +123,7 @@ class LevelRunner {
     /// Adds one tap after those already set.
     void AddTap(const ReplayTap& tap);
     /// Taps set but not yet delivered.
-    size_t pendingTaps() const { return taps_.size() - nextTap_; }
+    size_t pendingTaps() const { return feeder_.pending(); }
 
     /// One 1/60 s frame: first the taps that are due, then the frame.
     void StepFrame();
@@ -157,7 +162,6 @@ class LevelRunner {
                             const LevelRunOptions& options, std::string& error);
 
   private:
-    void DeliverDueTaps();
     void WatchOutcome(bool winBefore, bool loseBefore);
 
     LevelRunOptions options_;
@@ -165,9 +169,7 @@ class LevelRunner {
     std::unique_ptr<GameHost> host_;
     Universe* universe_ = nullptr;
     std::string error_;
-    std::vector<ReplayTap> taps_;
-    size_t nextTap_ = 0;
-    std::vector<std::string> warnings_;
+    ReplayFeeder feeder_;
     LevelOutcome outcome_ = LevelOutcome::Undecided;
     long long startSteps_ = 0;
     double startTime_ = 0;
@@ -176,6 +178,7 @@ class LevelRunner {
     double endTime_ = 0;
     int endPops_ = 0;
     bool endCookie_ = false;
+    int endWinScreenStars_ = -1;
     int allowance_ = 0;
 };
 

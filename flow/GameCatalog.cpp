@@ -4,12 +4,13 @@
 
 #include "audio/SoundTypes.h"
 #include "audio/SynthesisedClips.h"
+#include "flow/BackKey.h"
 #include "flow/FlowTypes.h"
 #include "flow/MenuTypes.h"
 #include "i18n/I18nTypes.h"
 #include "level/HeroTypes.h"
-#include "level/Universe.h"
 #include "level/MechanismTypes.h"
+#include "level/Universe.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -63,13 +64,16 @@ void AddEngineSystems(Runtime& runtime) {
         Collider* collider = physics.TopColliderAt(world);
         return collider ? &collider->gameObject() : nullptr;
     };
+    // Esc is the back button of the screen on top.
+    input->onBack.Add([] { BackKey::Press(); });
     // R restarts a level that runs by itself (the level controller decides whether it does).
     input->onRestartKey.Add([] {
         if (Universe::instance) Universe::instance->restartKeyHeld = true;
     });
     runtime.AddSystem<AnimationSystem>();
     runtime.AddSystem<TweenSystem>(runtime);
-    runtime.AddSystem<AudioSystem>(runtime, SynthesisedClips(runtime.resources().assetsDir() / "sounds"));
+    runtime.AddSystem<AudioSystem>(runtime,
+                                   SynthesisedClips(runtime.resources().assetsDir() / "sounds"));
 }
 
 }  // namespace wr

@@ -30,11 +30,17 @@ void PauseMenu::BT_Play() {
     if (ani) ani->SetInteger("state", 1);
 }
 
+void PauseMenu::Hide() {
+    // However the screen goes (its closing animation, or a restart or an exit behind the
+    // curtain), the level's held sounds are let go.
+    if (onScene && SoundManager::instance) SoundManager::instance->Pause(false);
+    Menu::Hide();
+}
+
 void PauseMenu::A_Hide() {
-    if (SoundManager::instance) SoundManager::instance->Pause(false);
     runtime().SetTimeScale(1);
     if (Universe::instance) Universe::instance->canTap = true;
-    Menu::Hide();
+    Hide();
     if (MenuManager* menus = MenuManager::instance) {
         if (menus->HUDMenu) menus->HUDMenu->Hide();
         if (menus->gameMenu) menus->gameMenu->Show();

@@ -21,13 +21,15 @@ class PauseMenu : public Menu {
 
     /// Freezes the level, holds its sounds, shows the screen.
     void Show() override;
+    /// Hides the screen and releases the held sounds, whoever hides it.
+    void Hide() override;
     /// Click sound and the closing animation.
     void BT_Play();
     /// Click sound and the level restarted (no ad).
     void BT_Restart();
     /// Click sound and the level left through the ad decision.
     void BT_Exit();
-    /// End of the closing animation: sounds released, time scale 1, taps on, back to the HUD.
+    /// End of the closing animation: time scale 1, taps on, hidden, back to the HUD.
     void A_Hide();
 
   protected:

@@ -142,4 +142,15 @@ const UiNode* UiLayout::Find(const std::vector<UiNode>& nodes, const GameObject*
     return nullptr;
 }
 
+std::optional<Vec2> UiLayout::TapPoint(Runtime& runtime, Vec2 screen, GameObject& object) {
+    const std::vector<UiNode> nodes = Build(runtime, screen);
+    const UiNode* node = Find(nodes, &object);
+    if (!node) return std::nullopt;
+    const Vec2 centre = node->toScreen.Apply(node->rectMin + node->rectSize * 0.5f);
+    const UiNode* hit = Raycast(nodes, centre);
+    Component* handler = hit ? HandlerFor(*hit->object) : nullptr;
+    if (!handler || &handler->gameObject() != &object) return std::nullopt;
+    return centre;
+}
+
 }  // namespace wr

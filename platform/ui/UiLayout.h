@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -46,6 +47,10 @@ class UiLayout {
     /// PointerHandler on `object` or above it, up to its canvas.
     static Component* HandlerFor(GameObject& object);
     static const UiNode* Find(const std::vector<UiNode>& nodes, const GameObject* object);
+    /// The screen pixel at the centre of `object` when a tap there reaches `object`'s own
+    /// pointer handler; nothing when it is not on screen, has no handler, or something else
+    /// lies on top of it there.
+    static std::optional<Vec2> TapPoint(Runtime& runtime, Vec2 screen, GameObject& object);
 };
 
 }  // namespace wr

@@ -44,12 +44,13 @@ std::string Solution(const char* fixture) {
     return test::FixtureSolution(fixture).string();
 }
 
+// The level is played inside the main scene, so the win screen's star count is reported too.
 TEST(PlayCommand, PrintsOneJsonLine) {
     const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(
         o.out,
-        R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.433})"
+        R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.417,"winScreenStars":3})"
         "\n");
     EXPECT_EQ(o.err, "");
 }
@@ -57,9 +58,10 @@ TEST(PlayCommand, PrintsOneJsonLine) {
 TEST(PlayCommand, SaysHowItEndedInWords) {
     const Outcome o = Command({"play", "--taps", Solution("elevator_spike")});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(
-        o.out.rfind("elevator_spike: won, 2 stars: 1 pop (allowance 1), cookie not collected, ", 0),
-        0u)
+    EXPECT_EQ(o.out.rfind("elevator_spike: won, 2 stars on the win screen: 1 pop (allowance 1), "
+                          "cookie not collected, ",
+                          0),
+              0u)
         << o.out;
 }
 

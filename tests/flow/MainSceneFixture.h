@@ -110,14 +110,9 @@ struct MainSceneGame {
     /// something else lies on top of it there.
     bool Tap(GameObject* object) {
         if (!object) return false;
-        const auto nodes = UiLayout::Build(game.runtime, {900, 600});
-        const UiNode* node = UiLayout::Find(nodes, object);
-        if (!node) return false;
-        const Vec2 centre = node->toScreen.Apply(node->rectMin + node->rectSize * 0.5f);
-        const UiNode* hit = UiLayout::Raycast(nodes, centre);
-        if (!hit || UiLayout::HandlerFor(*hit->object) != object->GetComponent<Button>())
-            return false;
-        input->Tap(centre);
+        const auto point = UiLayout::TapPoint(game.runtime, {900, 600}, *object);
+        if (!point) return false;
+        input->Tap(*point);
         Frames(1);
         return true;
     }

@@ -316,8 +316,9 @@ TEST_F(GameFlowTest, WithoutAnAdSdkEveryTransitionGoesOnAtOnce) {
 TEST_F(GameFlowTest, TheSkipGiftOfTheSceneWiredTableSetsTheRestartsBack) {
     GameManager& gm = game.manager();
     AdsManager& ads = *AdsManager::instance;
-    ASSERT_EQ(ads.rewardedItem.size(), 1u);
+    ASSERT_EQ(ads.rewardedItem.size(), 2u) << "the skip and the one-more-star videos";
     EXPECT_EQ(ads.rewardedItem[0].Name, "skip");
+    EXPECT_EQ(ads.rewardedItem[1].Name, "star");
     gm.countOfRestarts = 4;
     ads.currentGift = "skip";
     ads.GetGift();

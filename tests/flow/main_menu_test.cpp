@@ -170,13 +170,12 @@ TEST_F(MainMenuTest, EveryButtonOfTheMenuLiesOnTopWhereItIsDrawn) {
           "Canvas/MainMenu/BottomBar/SocialPage", "Canvas/MainMenu/BottomBar/MoreGames",
           "Canvas/MainMenu/BottomBar/Credits"}) {
         SCOPED_TRACE(path);
+        ASSERT_TRUE(game.Find(path));
+        EXPECT_TRUE(UiLayout::TapPoint(game.game.runtime, {900, 600}, *game.Find(path)))
+            << "a tap at its centre reaches its own button";
         const auto nodes = UiLayout::Build(game.game.runtime, {900, 600});
         const UiNode* node = UiLayout::Find(nodes, game.Find(path));
         ASSERT_TRUE(node);
-        const Vec2 centre = node->toScreen.Apply(node->rectMin + node->rectSize * 0.5f);
-        const UiNode* hit = UiLayout::Raycast(nodes, centre);
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(UiLayout::HandlerFor(*hit->object), game.Find(path)->GetComponent<Button>());
         // Inside the canvas, 24 units from its edges.
         const Vec2 low = node->toScreen.Apply(node->rectMin);
         const Vec2 high = node->toScreen.Apply(node->rectMin + node->rectSize);
