@@ -7,18 +7,10 @@
 #include "flow/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/tween/TweenSystem.h"
-#include "screens/BToggle.h"
 #include "screens/LevelButton.h"
 #include "screens/SelectionFlow.h"
 
 namespace wr {
-
-namespace {
-
-constexpr double kGuardSeconds = 0.5;
-
-}  // namespace
 
 void LevelsMenu::Awake() {
     NumberButtons();
@@ -54,17 +46,8 @@ void LevelsMenu::NumberButtons() {
 
 void LevelsMenu::OnEnable() {
     InitLevelButtons();
-    if (countOfStages < 2) return;
-    canSwipe = true;
-    coefScreen = SwipePaging::CoefScreen(runtime(), WW);
-    swipes_.Subscribe(
-        runtime(), [this](const SwipeEvent& e) { On_SwipeStart(e); },
-        [this](const SwipeEvent& e) { On_Swipe(e); },
-        [this](const SwipeEvent& e) { On_SwipeEnd(e); });
-}
-
-void LevelsMenu::OnDisable() {
-    swipes_.Unsubscribe();
+    // A single page has nothing to swipe to.
+    if (countOfStages >= 2) PagedMenu::OnEnable();
 }
 
 void LevelsMenu::Start() {
@@ -88,64 +71,10 @@ void LevelsMenu::InitLevelButtons() {
     }
 }
 
-void LevelsMenu::CheckToggles() {
-    for (int i = 0; i < countOfStages; ++i) {
-        const size_t index = static_cast<size_t>(i);
-        if (index >= toggles.size() || !toggles[index]) continue;
-        if (auto* dot = toggles[index]->GetComponent<BToggle>()) dot->isOn(i == curToggle);
-    }
-    if (leftButton) leftButton->SetActive(curToggle != 0);
-    if (rightButton) rightButton->SetActive(curToggle + 1 != countOfStages);
-}
-
-void LevelsMenu::BT_Toggle(int toggle) {
-    if (!canClickButton) return;
-    StartSwipeGuard();
-    if (toggle != curToggle) SelectionFlow::Click();
-    curToggle = toggle;
-    DoTween();
-}
-
-void LevelsMenu::BT_Left() {
-    if (!canClickButton) return;
-    SelectionFlow::Click();
-    MoveLeft();
-}
-
 void LevelsMenu::BT_Right() {
     if (!canClickButton) return;
     SelectionFlow::Click();
     MoveRight();
-}
-
-void LevelsMenu::MoveLeft() {
-    StartSwipeGuard();
-    if (curToggle > 0) --curToggle;
-    DoTween();
-}
-
-void LevelsMenu::MoveRight() {
-    StartSwipeGuard();
-    if (curToggle < countOfStages - 1) ++curToggle;
-    DoTween();
-}
-
-void LevelsMenu::BT_Return() {
-    DoTween();
-}
-
-void LevelsMenu::DoTween() {
-    if (levelsMenu) {
-        const float target =
-            gameObject().TransformPoint({static_cast<float>(-curToggle * WW), 0}).x;
-        if (auto* tweens = runtime().GetSystem<TweenSystem>()) {
-            tweens->MoveX(*levelsMenu, target, coef * time);
-        } else {
-            levelsMenu->SetWorldPosition({target, levelsMenu->WorldPosition().y});
-        }
-    }
-    CheckToggles();
-    StartSequence(c_ClickGuard());
 }
 
 void LevelsMenu::BT_Cartoon() {
@@ -162,13 +91,6 @@ void LevelsMenu::t_StartCartoon() {
     if (MenuManager::instance) SelectionFlow::Hide(MenuManager::instance->GetLevelMenu());
 }
 
-void LevelsMenu::BT_Back() {
-    if (!canClickButton) return;
-    StartSwipeGuard();
-    SelectionFlow::Click();
-    SelectionFlow::CloseCurtain([this] { sh_BT_Back(); });
-}
-
 void LevelsMenu::sh_BT_Back() {
     Hide();
     if (MenuManager::instance) SelectionFlow::Show(MenuManager::instance->stageMenu);
@@ -177,52 +99,6 @@ void LevelsMenu::sh_BT_Back() {
 
 void LevelsMenu::A_Hide() {
     Menu::Hide();
-}
-
-void LevelsMenu::On_SwipeStart(const SwipeEvent&) {}
-
-void LevelsMenu::On_Swipe(const SwipeEvent& swipe) {
-    if (!canSwipeManual) return;
-    const float d = swipe.position.x - swipe.startPosition.x;
-    time = SwipePaging::DragTime(d, WW);
-    canClickButton = false;
-    if (swipe.direction == SwipeDirection::Other) return;
-    const float offset = d / coefScreen;
-    if (offset >= static_cast<float>(WW) || !levelsMenu) return;
-    const float shift = SwipePaging::DragShift(offset, curToggle, countOfStages - 1, coefScreen);
-    levelsMenu->local.position.x = static_cast<float>(-curToggle * WW) + shift;
-    levelsMenu->MarkTransformChanged();
-}
-
-void LevelsMenu::On_SwipeEnd(const SwipeEvent& swipe) {
-    if (!canSwipe || !canSwipeManual) return;
-    switch (SwipePaging::Decide(swipe, static_cast<float>(WW) / 2.5f)) {
-        case SwipePaging::Turn::Next:
-            MoveRight();
-            break;
-        case SwipePaging::Turn::Previous:
-            MoveLeft();
-            break;
-        case SwipePaging::Turn::SnapBack:
-            DoTween();
-            break;
-    }
-    StartSwipeGuard();
-}
-
-void LevelsMenu::StartSwipeGuard() {
-    StartSequence(c_SwipeGuard());
-}
-
-Sequence LevelsMenu::c_SwipeGuard() {
-    canSwipe = false;
-    co_await WaitSeconds(kGuardSeconds);
-    canSwipe = true;
-}
-
-Sequence LevelsMenu::c_ClickGuard() {
-    co_await WaitSeconds(kGuardSeconds);
-    canClickButton = true;
 }
 
 }  // namespace wr

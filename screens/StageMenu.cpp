@@ -8,9 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/tween/TweenSystem.h"
 #include "progress/Progress.h"
-#include "screens/BToggle.h"
 #include "screens/SelectionFlow.h"
 #include "screens/Stage.h"
 #include "services/LinksManager.h"
@@ -19,7 +17,6 @@ namespace wr {
 
 namespace {
 
-constexpr double kGuardSeconds = 0.5;
 constexpr int kSiblingPage = 6;
 
 }  // namespace
@@ -44,19 +41,6 @@ void StageMenu::Awake() {
         if (toggles[i]) toggles[i]->SetActive(i < pages);
     for (size_t i = 0; i < stages.size(); ++i)
         if (stages[i]) stages[i]->SetActive(i < pages);
-}
-
-void StageMenu::OnEnable() {
-    canSwipe = true;
-    coefScreen = SwipePaging::CoefScreen(runtime(), WW);
-    swipes_.Subscribe(
-        runtime(), [this](const SwipeEvent& e) { On_SwipeStart(e); },
-        [this](const SwipeEvent& e) { On_Swipe(e); },
-        [this](const SwipeEvent& e) { On_SwipeEnd(e); });
-}
-
-void StageMenu::OnDisable() {
-    swipes_.Unsubscribe();
 }
 
 void StageMenu::Start() {
@@ -102,64 +86,10 @@ void StageMenu::InitStages() {
     }
 }
 
-void StageMenu::CheckToggles() {
-    for (int i = 0; i <= countOfStages; ++i) {
-        const size_t index = static_cast<size_t>(i);
-        if (index >= toggles.size() || !toggles[index]) continue;
-        if (auto* dot = toggles[index]->GetComponent<BToggle>()) dot->isOn(i == curToggle);
-    }
-    if (leftButton) leftButton->SetActive(curToggle != 0);
-    if (rightButton) rightButton->SetActive(curToggle != countOfStages);
-}
-
-void StageMenu::BT_Toggle(int toggle) {
-    if (!canClickButton) return;
-    StartSwipeGuard();
-    if (toggle != curToggle) SelectionFlow::Click();
-    curToggle = toggle;
-    DoTween();
-}
-
-void StageMenu::BT_Left() {
-    if (!canClickButton) return;
-    SelectionFlow::Click();
-    MoveLeft();
-}
-
 void StageMenu::BT_Right() {
     if (!canClickButton) return;
     MoveRight();
     SelectionFlow::Click();
-}
-
-void StageMenu::MoveLeft() {
-    StartSwipeGuard();
-    if (curToggle > 0) --curToggle;
-    DoTween();
-}
-
-void StageMenu::MoveRight() {
-    StartSwipeGuard();
-    if (curToggle < countOfStages) ++curToggle;
-    DoTween();
-}
-
-void StageMenu::BT_Return() {
-    DoTween();
-}
-
-void StageMenu::DoTween() {
-    if (stageMenu) {
-        const float target =
-            gameObject().TransformPoint({static_cast<float>(-curToggle * WW), 0}).x;
-        if (auto* tweens = runtime().GetSystem<TweenSystem>()) {
-            tweens->MoveX(*stageMenu, target, coef * time);
-        } else {
-            stageMenu->SetWorldPosition({target, stageMenu->WorldPosition().y});
-        }
-    }
-    CheckToggles();
-    StartSequence(c_ClickGuard());
 }
 
 void StageMenu::BT_Stage(int stage) {
@@ -199,13 +129,6 @@ void StageMenu::sh_BT_Stage() {
     Hide();
 }
 
-void StageMenu::BT_Back() {
-    if (!canClickButton) return;
-    StartSwipeGuard();
-    SelectionFlow::Click();
-    SelectionFlow::CloseCurtain([this] { sh_BT_Back(); });
-}
-
 void StageMenu::sh_BT_Back() {
     Hide();
     SelectionFlow::HideStatusBar();
@@ -242,56 +165,10 @@ void StageMenu::A_Hide() {
     Menu::Hide();
 }
 
-void StageMenu::On_SwipeStart(const SwipeEvent&) {}
-
-void StageMenu::On_Swipe(const SwipeEvent& swipe) {
-    if (!canSwipeManual) return;
-    const float d = swipe.position.x - swipe.startPosition.x;
-    time = SwipePaging::DragTime(d, WW);
-    canClickButton = false;
-    if (swipe.direction == SwipeDirection::Other) return;
-    const float offset = d / coefScreen;
-    if (offset >= static_cast<float>(WW) || !stageMenu) return;
-    const float shift = SwipePaging::DragShift(offset, curToggle, countOfStages, coefScreen);
-    stageMenu->local.position.x = static_cast<float>(-curToggle * WW) + shift;
-    stageMenu->MarkTransformChanged();
-}
-
-void StageMenu::On_SwipeEnd(const SwipeEvent& swipe) {
-    if (!canSwipe || !canSwipeManual) return;
-    switch (SwipePaging::Decide(swipe, static_cast<float>(WW) / 2.5f)) {
-        case SwipePaging::Turn::Next:
-            MoveRight();
-            break;
-        case SwipePaging::Turn::Previous:
-            MoveLeft();
-            break;
-        case SwipePaging::Turn::SnapBack:
-            DoTween();
-            break;
-    }
-    StartSwipeGuard();
-}
-
-void StageMenu::StartSwipeGuard() {
-    StartSequence(c_SwipeGuard());
-}
-
 Animator* StageMenu::LockerAnimator(int entry) const {
     if (entry < 0 || static_cast<size_t>(entry) >= stages.size() || !stages[entry]) return nullptr;
     const Stage* page = stages[entry]->GetComponent<Stage>();
     return page ? page->LockerAnimator() : nullptr;
-}
-
-Sequence StageMenu::c_SwipeGuard() {
-    canSwipe = false;
-    co_await WaitSeconds(kGuardSeconds);
-    canSwipe = true;
-}
-
-Sequence StageMenu::c_ClickGuard() {
-    co_await WaitSeconds(kGuardSeconds);
-    canClickButton = true;
 }
 
 }  // namespace wr
