@@ -1,16 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
+#include "devtools/ScreenshotsCommand.h"
 #include "flow/GameHost.h"
 #include "platform/core/Log.h"
+#include "platform/render/RasterCache.h"
 
 namespace wr {
 
@@ -20,7 +23,8 @@ constexpr int kUsageError = 2;
 
 /// $XDG_DATA_HOME/wobbleroot, or ~/.local/share/wobbleroot.
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "wobbleroot";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "wobbleroot";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "wobbleroot";
     return std::filesystem::current_path() / "wobbleroot-data";
@@ -29,6 +33,7 @@ std::filesystem::path DefaultDataDir() {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App app{"Wobbleroot: tap the monsters, bring Junior home to Senior."};
     app.set_version_flag("--version", std::string("wobbleroot ") + WR_VERSION);
 
@@ -36,19 +41,32 @@ int RunCommandLine(int argc, char** argv) {
     std::string dataDir;
     bool headless = false;
     bool verbose = false;
-    app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the XDG data folder)");
-    app.add_flag("--headless", headless, "No window and no sound device; a virtual clock running as fast as it can");
-    app.add_option("--seconds", options.seconds, "Stop a headless run after this many seconds of game time")
+    app.add_option("--data-dir", dataDir,
+                   "Folder of the saved progress (default: the XDG data folder)");
+    app.add_flag("--headless", headless,
+                 "No window and no sound device; a virtual clock running as fast as it can");
+    app.add_option("--seconds", options.seconds,
+                   "Stop a headless run after this many seconds of game time")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "Seed of the game's random source");
     app.add_option("--device", options.device, "Pretend to be a phone or a tablet")
         ->check(CLI::IsMember({"phone", "tablet"}));
-    app.add_option("--scene", options.startScene, "Start with this scene instead of the game (test scenes)");
+    app.add_option("--scene", options.startScene,
+                   "Start with this scene instead of the game (test scenes)");
     std::string screenshot;
-    app.add_option("--screenshot", screenshot, "With --headless: save the last frame to this PNG file");
+    app.add_option("--screenshot", screenshot,
+                   "With --headless: save the last frame to this PNG file");
+    std::string cacheDir;
+    app.add_option("--cache-dir", cacheDir,
+                   "Folder of the rasterised pictures kept between runs (default: the XDG cache "
+                   "folder; \"none\" keeps none)");
+    app.add_flag("--quit-when-ready", options.quitWhenReady,
+                 "Exit as soon as the main menu has been drawn (start-up timing; with --verbose "
+                 "the time is logged)");
     app.add_flag("--verbose", verbose, "Write debug lines to the log");
     LevelCommands levelCommands(app);
     ContentCommand contentCommand(app);
+    ScreenshotsCommand screenshotsCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -64,11 +82,22 @@ int RunCommandLine(int argc, char** argv) {
     InitLog(verbose);
     if (levelCommands.chosen()) return levelCommands.Run();
     if (contentCommand.chosen()) return contentCommand.Run();
+    if (screenshotsCommand.chosen()) return screenshotsCommand.Run();
     options.headless = headless;
     options.screenshot = screenshot;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    if (cacheDir != "none")
+        options.rasterCacheDir =
+            cacheDir.empty() ? RasterCache::DefaultDir() : std::filesystem::path(cacheDir);
     GameHost host(options);
-    return host.Run();
+    const int code = host.Run();
+    if (options.quitWhenReady && code == 0) {
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - started;
+        spdlog::debug("main menu ready after {:.1f} ms, {} frames", elapsed.count(),
+                      host.runtime().time().frameCount);
+    }
+    return code;
 }
 
 }  // namespace wr

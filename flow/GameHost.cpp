@@ -3,8 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "flow/GameCatalog.h"
+#include "flow/Menu.h"
+#include "flow/MenuManager.h"
 #include "platform/core/DeviceLanguage.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/render/Window.h"
@@ -68,7 +73,11 @@ bool GameHost::Start() {
             return false;
         }
     }
-    if (options_.headless && !options_.screenshot.empty()) RenderSystem::AddHeadless(*runtime_);
+    if (options_.headless && (!options_.screenshot.empty() || options_.quitWhenReady))
+        RenderSystem::AddHeadless(*runtime_);
+    if (RenderSystem* render = runtime_->GetSystem<RenderSystem>();
+        render && !options_.rasterCacheDir.empty())
+        render->device().sprites().UseDiskCache(options_.rasterCacheDir);
     if (!runtime_->scenes().LoadScene(options_.startScene)) {
         spdlog::error("cannot start: scene '{}' did not load", options_.startScene);
         return false;
@@ -81,6 +90,12 @@ void GameHost::StepFrame() {
     runtime_->Frame();
 }
 
+bool GameHost::MainMenuReady() const {
+    const MenuManager* menus = MenuManager::instance;
+    return runtime_->scenes().GetSceneByName("Game") && menus && menus->mainMenu &&
+           menus->mainMenu->onScene && menus->mainMenu->gameObject().activeInHierarchy();
+}
+
 int GameHost::Run() {
     if (!Start()) return 1;
     // A game frozen at time scale 0 would hold a headless run forever; real time bounds it.
@@ -91,9 +106,16 @@ int GameHost::Run() {
         const TimeState& t = runtime_->time();
         return t.gameTime + 1e-9 >= options_.seconds || t.realTime >= options_.seconds + kFrozenGrace;
     };
+    // Checked after the frame: by then it has been drawn.
+    constexpr double kReadyTimeout = 60;  ///< real seconds
     while (!done()) {
         if (window_) window_->PumpEvents();
         StepFrame();
+        if (options_.quitWhenReady && MainMenuReady()) break;
+        if (options_.quitWhenReady && runtime_->time().realTime > kReadyTimeout) {
+            spdlog::error("the main menu was not ready after {} s", kReadyTimeout);
+            return 1;
+        }
     }
     if (!options_.screenshot.empty()) {
         RenderSystem* render = runtime_->GetSystem<RenderSystem>();

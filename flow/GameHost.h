@@ -28,6 +28,11 @@ struct GameOptions {
     std::filesystem::path screenshot;
     /// "" for the device's own class, "phone" or "tablet" to pretend.
     std::string device;
+    /// Stop (exit code 0) right after the first frame drawn with the main scene loaded and the
+    /// main menu on scene; headless, frames are then drawn offscreen. For start-up timing.
+    bool quitWhenReady = false;
+    /// Where rasterised pictures are kept between runs; empty keeps none.
+    std::filesystem::path rasterCacheDir;
 };
 
 /// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
@@ -50,6 +55,8 @@ public:
     /// Runs until the game quits or, headless, until `seconds` of game time have passed.
     /// Returns the process exit code.
     int Run();
+    /// The main scene is loaded and the main menu is on scene.
+    bool MainMenuReady() const;
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 

@@ -34,13 +34,22 @@ void DrawSprite(RenderDevice& device, const SpriteRenderer& sprite, const Affine
         if (size.x == 0) size.x = size.y * aspect;
         if (size.y == 0) size.y = size.x / aspect;
     }
-    Quad quad = Quad::From(view * WorldMatrix(sprite.gameObject()), {0, 0}, size);
+    const Affine2D toScreen = view * WorldMatrix(sprite.gameObject());
+    Quad quad = Quad::From(toScreen, {0, 0}, size);
     quad.flipX ^= sprite.flipX;
     quad.flipY ^= sprite.flipY;
     SDL_Texture* texture =
         device.sprites().Get(sprite.sprite, static_cast<int>(std::ceil(std::fabs(quad.size.x))),
                              static_cast<int>(std::ceil(std::fabs(quad.size.y))));
     device.Draw(texture, quad, sprite.color);
+    if (!sprite.mirrorSides) return;
+    // A mirror image meets the picture along their shared edge, so the join has no seam.
+    for (const float side : {-1.0f, 1.0f}) {
+        Quad wing = Quad::From(toScreen, {side * size.x, 0}, size);
+        wing.flipX = !quad.flipX;
+        wing.flipY = quad.flipY;
+        device.Draw(texture, wing, sprite.color);
+    }
 }
 
 void DrawParticles(RenderDevice& device, const ParticleEmitter& emitter, const Affine2D& view) {

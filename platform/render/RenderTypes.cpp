@@ -80,6 +80,7 @@ void RegisterRenderTypes(ComponentRegistry& registry) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
+        .Field("mirrorSides", &SpriteRenderer::mirrorSides)
         .Field("sortingLayer", &SpriteRenderer::sortingLayer)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
 

@@ -7,6 +7,8 @@
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/core/Resources.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/SvgDocument.h"
 
 namespace wr {
@@ -42,6 +44,14 @@ SpriteCache::~SpriteCache() {
     Clear();
 }
 
+void SpriteCache::UseDiskCache(std::filesystem::path dir) {
+    disk_ = std::make_unique<RasterCache>(std::move(dir));
+}
+
+void SpriteCache::FlushDiskCache() {
+    if (disk_) disk_->Flush();
+}
+
 int SpriteCache::Bucket(int pixels) {
     pixels = std::clamp(pixels, 1, kMaxRaster);
     int power = 1;
@@ -73,8 +83,13 @@ SpriteCache::Picture& SpriteCache::Find(const std::string& sprite) {
     } else if (sprite.empty()) {
         error = "no picture named";
     } else {
-        picture.svg = SvgDocument::Load(artDir_ / (sprite + ".svg"), error);
+        const std::filesystem::path file = artDir_ / (sprite + ".svg");
+        picture.svg = SvgDocument::Load(file, error);
         if (picture.svg) picture.size = picture.svg->size();
+        if (picture.svg && disk_) {
+            if (auto bytes = Resources::ReadFile(file))
+                picture.contentHash = RasterCache::ContentHash(*bytes);
+        }
     }
     if (!picture.svg && !picture.bitmap) {
         picture.missing = true;
@@ -110,14 +125,19 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
             return v.texture;
         }
     }
-    const Raster raster = picture.svg->Render(bw, bh);
-    ++stats_.rasterizations;
+    std::optional<Raster> kept;
+    if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, bw, bh);
+    const bool rendered = !kept;
+    Raster raster = rendered ? picture.svg->Render(bw, bh) : std::move(*kept);
+    ++(rendered ? stats_.rasterizations : stats_.diskHits);
     SDL_Texture* texture =
         MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
     if (!texture) {
         spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, bw, bh, SDL_GetError());
         return Placeholder();
     }
+    if (rendered && disk_ && picture.contentHash)
+        disk_->Save(*picture.contentHash, std::move(raster));
     picture.variants.push_back({bw, bh, texture, frame_});
     bytes_ += static_cast<size_t>(bw) * bh * 4;
     return texture;

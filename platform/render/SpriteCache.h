@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ struct SDL_Texture;
 
 namespace wr {
 
+class RasterCache;
 class SvgDocument;
 
 /// Textures of the game's pictures for one renderer.
@@ -41,7 +43,14 @@ class SpriteCache {
         long long rasterizations = 0;  ///< SVG renders done
         long long hits = 0;            ///< requests served from a cached raster
         long long missing = 0;         ///< requests for pictures that cannot be loaded
+        long long diskHits = 0;        ///< SVG rasters read back from the disk cache
     };
+
+    /// Keeps SVG rasters in `dir` between runs (see RasterCache): a raster found there is not
+    /// rendered again. Call before the first Get.
+    void UseDiskCache(std::filesystem::path dir);
+    /// Waits until the rasters rendered so far are on disk (tests, tools).
+    void FlushDiskCache();
 
     /// The texture to draw `sprite` at about width × height pixels; never null (the
     /// placeholder for a missing picture). Valid until the next EndFrame or Clear.
@@ -73,7 +82,8 @@ class SpriteCache {
     };
     struct Picture {
         std::unique_ptr<SvgDocument> svg;
-        SDL_Texture* bitmap = nullptr;  ///< for bitmap files
+        std::optional<uint64_t> contentHash;  ///< of the SVG file, when a disk cache is used
+        SDL_Texture* bitmap = nullptr;        ///< for bitmap files
         Vec2 size;
         bool missing = false;
         std::vector<Variant> variants;
@@ -86,6 +96,7 @@ class SpriteCache {
     std::filesystem::path artDir_;
     std::unordered_map<std::string, Picture> pictures_;
     SDL_Texture* placeholder_ = nullptr;
+    std::unique_ptr<RasterCache> disk_;
     Stats stats_;
     size_t bytes_ = 0;
     long long frame_ = 0;

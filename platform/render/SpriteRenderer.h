@@ -22,6 +22,9 @@ class SpriteRenderer : public Renderer {
     Color color;
     bool flipX = false;
     bool flipY = false;
+    /// Also draws the picture mirrored on its left and on its right, edge to edge: a backdrop
+    /// that reaches past the sides of a screen wider than itself without a seam.
+    bool mirrorSides = false;
 };
 
 }  // namespace wr

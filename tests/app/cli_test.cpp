@@ -1,32 +1,17 @@
 // The wobbleroot executable as a user runs it: exit codes, the store it leaves, bad stores.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 
+#include "app/RunGame.h"
 #include "platform/store/SqliteStore.h"
 #include "store/TempDir.h"
 
 namespace wr {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;  ///< standard output and error together
-};
-
-Outcome RunGame(const std::string& arguments) {
-    const std::string command = std::string(WR_GAME_EXE) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using Outcome = test::GameRun;
+using test::RunGame;
 
 size_t CountLines(const std::string& text, const std::string& containing) {
     size_t count = 0, start = 0;

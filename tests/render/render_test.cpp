@@ -60,6 +60,26 @@ TEST(SpriteCacheTest, DropsRastersNotUsedForAWhile) {
     EXPECT_EQ(cache.stats().rasterizations, 2);
 }
 
+TEST(RenderSystemTest, AMirroredSidesSpriteMeetsItsMirrorImagesAtBothEdges) {
+    // "wide" is 4 × 2 units here, its dark triangle 0.85 of the way to the right.
+    const auto triangleAt = [](const Raster& r, float x) {
+        return PixelAt(r, Px(x), Py(0)) == 0x7A5A00u;
+    };
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "alone");
+        HeadlessScene s;
+        s.AddCamera();
+        s.AddSprite("Backdrop", "wide", {0, 0}, {4, 2})->mirrorSides = mirrored;
+        s.Frame();
+        const Raster r = s.Pixels();
+        EXPECT_TRUE(triangleAt(r, 1.4f));
+        // Each wing is flipped, so its triangle lies next to the shared edge.
+        EXPECT_EQ(triangleAt(r, 2.6f), mirrored);
+        EXPECT_EQ(triangleAt(r, -5.4f), mirrored);
+        EXPECT_EQ(PixelAt(r, Px(4), Py(0)) != 0, mirrored) << "the right wing's middle";
+    }
+}
+
 TEST(RenderSystemTest, SpritesRenderAgainSharplyWhenTheScreenGrows) {
     HeadlessScene s;
     s.AddCamera();

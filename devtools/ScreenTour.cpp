@@ -1,0 +1,229 @@
+#include "devtools/ScreenTour.h"
+
+#include <ostream>
+#include <string>
+
+#include "devtools/GameDriver.h"
+#include "devtools/Replay.h"
+#include "flow/GameManager.h"
+#include "flow/Menu.h"
+#include "flow/MenuManager.h"
+#include "flow/Shutter.h"
+#include "level/Universe.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "progress/Progress.h"
+#include "screens/StageMenu.h"
+#include "screens/WinMenu.h"
+
+namespace wr {
+
+namespace {
+
+GameDriverOptions DriverOptions(const ScreenTourOptions& tour) {
+    GameDriverOptions options;
+    options.width = tour.width;
+    options.height = tour.height;
+    return options;
+}
+
+/// The road of the tour, one step after another on one game.
+class Tour {
+  public:
+    Tour(const ScreenTourOptions& options, std::ostream& out)
+        : game_(DriverOptions(options)), dir_(options.outputDir), out_(out) {}
+
+    int Run() {
+        std::filesystem::create_directories(dir_);
+        if (!game_.Start()) {
+            out_ << "FAILED to start the game\n";
+            return 1;
+        }
+        StartUp();
+        TaleScreen();
+        LevelLists();
+        Cartoon();
+        Level();
+        Wins();
+        Menus();
+        return ok_ ? 0 : 1;
+    }
+
+  private:
+    MenuManager& menus() { return *MenuManager::instance; }
+    GameManager& manager() { return *GameManager::instance; }
+    StageMenu& tales() { return *dynamic_cast<StageMenu*>(menus().stageMenu); }
+    WinMenu& win() { return *dynamic_cast<WinMenu*>(menus().winMenu); }
+    bool CurtainOpen() { return !menus().shutter->gameObject().activeSelf(); }
+
+    void Shot(const char* name) {
+        const std::filesystem::path file = dir_ / (std::string(name) + ".png");
+        const bool saved = game_.Screenshot(file);
+        out_ << (saved ? "wrote " : "FAILED ") << file.string() << "\n";
+        ok_ &= saved;
+    }
+    /// Taps `path` and waits for the curtain it closes to open again.
+    void Through(const std::string& path) {
+        if (!game_.Tap(path)) {
+            out_ << "could not tap " << path << "\n";
+            ok_ = false;
+            return;
+        }
+        game_.RunUntil([&] { return !CurtainOpen(); }, 2);
+        game_.RunUntil([&] { return CurtainOpen(); }, 5);
+    }
+    /// Runs until the level that is loading takes taps with the curtain open.
+    void UntilPlaying() {
+        game_.RunUntil(
+            [&] { return Universe::instance && Universe::instance->canTap && CurtainOpen(); }, 5);
+        game_.RunFor(0.6);
+    }
+
+    void StartUp() {
+        game_.RunFor(0.4);
+        Shot("preloader");
+        game_.RunUntil(
+            [&] {
+                return !game_.runtime().scenes().GetSceneByName("Preloader") &&
+                       MenuManager::instance && menus().mainMenu->onScene && CurtainOpen();
+            },
+            5);
+        game_.RunFor(0.5);
+        Shot("main_menu");
+        game_.PressBack();
+        game_.RunFor(0.6);
+        Shot("quit_dialog");
+        game_.PressBack();
+        game_.RunFor(0.6);
+        menus().resetMenu->Show();
+        game_.RunFor(0.6);
+        Shot("reset_dialog");
+        menus().resetMenu->Hide();
+    }
+
+    void TaleScreen() {
+        Through("Canvas/MainMenu/PlayButton");
+        game_.Tap("Canvas/stageMenu/RightArrow");
+        game_.RunFor(1.2);
+        Shot("tales_tale2_locked");
+        // Thirty stars, earned in tale 4 so that tale 1 stays new.
+        for (int level = 1; level <= 10; ++level) Progress::SaveLevel(4, level, 1, {1, 1, 1}, 0, 0);
+        tales().ManualUpdate();
+        game_.Frames(2);
+        Shot("tales_tale2_open");
+        game_.Tap("Canvas/stageMenu/LeftArrow");
+        game_.RunFor(1.2);
+    }
+
+    void LevelLists() {
+        const int stars[][3] = {{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}};
+        for (int level = 1; level <= 6; ++level) {
+            const int* s = stars[level - 1];
+            Progress::SaveLevel(1, level, 1, {s[0], s[1], s[2]}, 0, 0);
+        }
+        Progress::SaveLevel(1, 7, 1, {0, 0, 0}, 0, 0);
+        Through("Canvas/stageMenu/Strip/Tale1");
+        Shot("levels_tale1_stars");
+        Through("Canvas/levels1Menu/BackButton");
+        game_.Tap("Canvas/stageMenu/RightArrow");
+        game_.RunFor(1.2);
+        for (int level = 1; level <= 18; ++level)
+            Progress::SaveLevel(2, level, 1, {1, level % 2, level % 3 == 0}, 0, 0);
+        Through("Canvas/stageMenu/Strip/Tale2");
+        game_.Tap("Canvas/levels2Menu/RightArrow");
+        game_.RunFor(1.2);
+        Shot("levels_tale2_page2");
+        Through("Canvas/levels2Menu/BackButton");
+        game_.Tap("Canvas/stageMenu/LeftArrow");
+        game_.RunFor(1.2);
+    }
+
+    void Cartoon() {
+        Through("Canvas/stageMenu/Strip/Tale1");
+        Through("Canvas/levels1Menu/StoryButton");
+        game_.RunFor(2.0);  // two seconds into the story: the first caption half typed
+        Shot("cartoon_caption");
+        Through("Canvas/cartoonMenu/SkipButton");
+        UntilPlaying();
+    }
+
+    void Level() {
+        Shot("level_hud");
+        game_.Tap("Canvas/gameMenu/PauseButton");
+        game_.RunFor(0.6);
+        Shot("pause");
+        game_.Tap("Canvas/pauseMenu/PlayButton");
+        game_.RunFor(0.6);
+        menus().skipLevelMenu->Show();
+        game_.RunFor(0.6);
+        Shot("skip_dialog");
+        game_.Tap("Canvas/skipLevelMenu/CancelButton");
+        game_.RunFor(0.6);
+    }
+
+    void Wins() {
+        // Level 1 won with its solution: three stars, candies flying, the first award.
+        game_.PlayTaps(Replay::Load(game_.runtime().resources().assetsDir() /
+                                    "levels/solutions/Level_1_1.json")
+                           .taps);
+        game_.RunUntil([&] { return win().onScene; }, 20);
+        game_.RunFor(2.2);
+        Shot("win_three_stars");
+        game_.RunUntil([&] { return menus().awardGUI && menus().awardGUI->activeInHierarchy(); },
+                       5);
+        game_.RunFor(0.8);
+        Shot("award_popup");
+        game_.RunFor(4);
+
+        // Level 8 (no first-level exception to the offer) ended by the Alarmy: the zoom.
+        Through("Canvas/winMenu/Buttons/LevelsButton");
+        Progress::SaveLevel(1, 8, 1, {0, 0, 0}, 0, 0);
+        menus().levels1Menu->Hide();
+        menus().levels1Menu->Show();
+        game_.RunFor(0.6);
+        Through("Canvas/levels1Menu/Strip/Page1/8");
+        UntilPlaying();
+        game_.Tap("Canvas/gameMenu/AlarmyButton");
+        game_.RunFor(1.6);
+        Shot("alarmy_zoom");
+        game_.RunUntil([&] { return win().onScene; }, 8);
+
+        // One star, with the offer as it shows when a rewarded video is ready.
+        game_.RunUntil([&] { return !menus().awardGUI->activeInHierarchy(); }, 10);
+        win().countOfStars = 1;
+        win().Show();
+        game_.RunFor(2.2);
+        if (win().oneMoreStar) win().oneMoreStar->SetActive(true);
+        game_.Frames(1);
+        Shot("win_one_star_offer");
+        Through("Canvas/winMenu/Buttons/LevelsButton");
+    }
+
+    void Menus() {
+        Through("Canvas/levels1Menu/BackButton");
+        Through("Canvas/stageMenu/BackButton");
+        game_.RunFor(0.6);
+        game_.Tap("Canvas/MainMenu/BottomBar/Awards");
+        game_.RunFor(0.8);
+        Shot("awards_list");
+        menus().awardsMenu->Hide();
+        menus().rateMenu->Show();
+        game_.RunFor(0.8);
+        Shot("rate_prompt");
+    }
+
+    GameDriver game_;
+    std::filesystem::path dir_;
+    std::ostream& out_;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+int RunScreenTour(const ScreenTourOptions& options, std::ostream& out) {
+    return Tour(options, out).Run();
+}
+
+}  // namespace wr

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace wr {
+
+struct ScreenTourOptions {
+    std::filesystem::path outputDir;
+    int width = 1280;
+    int height = 720;
+};
+
+/// Plays the game headless from the preloader on an empty store, the way a player goes, and
+/// saves a picture of every screen on the road as a PNG in the output folder: the preloader,
+/// the main menu and its dialogs, the tale screen locked and open, two level lists, the
+/// cartoon with a caption half typed, a level's HUD, pause, the skip dialog, the Alarmy zoom,
+/// the win screen with three stars and with one star and its offer, the award pop-up, the
+/// awards list and the rate prompt. Where the road depends on chance or on an ad service
+/// (the rate prompt's timer, a ready video), the tour opens the screen itself.
+///
+/// Prints one line per picture ("wrote PATH" or "FAILED PATH"); returns the exit code: 0 when
+/// every picture was saved.
+int RunScreenTour(const ScreenTourOptions& options, std::ostream& out);
+
+}  // namespace wr

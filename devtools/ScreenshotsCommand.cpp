@@ -1,0 +1,34 @@
+#include "devtools/ScreenshotsCommand.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace wr {
+
+ScreenshotsCommand::ScreenshotsCommand(CLI::App& app) {
+    command_ = app.add_subcommand(
+        "screenshots", "Play the game headless through every screen and save a picture of each");
+    command_->add_option("dir", options_.outputDir, "Folder for the PNG files")->required();
+    command_->add_option("--size", size_, "Screen size in pixels (W H; default 1280 720)")
+        ->expected(2)
+        ->check(CLI::Range(200, 8192));
+}
+
+bool ScreenshotsCommand::chosen() const {
+    return command_->parsed();
+}
+
+int ScreenshotsCommand::Run() {
+    return Run(std::cout);
+}
+
+int ScreenshotsCommand::Run(std::ostream& out) {
+    if (size_.size() == 2) {
+        options_.width = size_[0];
+        options_.height = size_[1];
+    }
+    return RunScreenTour(options_, out);
+}
+
+}  // namespace wr
