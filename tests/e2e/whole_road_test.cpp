@@ -56,18 +56,21 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
     EXPECT_EQ(Progress::Coins(), 0);
     EXPECT_EQ(store().GetInt("WakeUp"), 0);
 
-    // Level 1 won with its solution: three stars, the top title, ten candies paid.
+    // Level 1 won with its solution, the best result the level has: every star (the cookie's
+    // only where there is one), its title and its candies paid.
+    const int best = Universe::instance->isCookieStar ? 3 : 2;
+    const WinMenu::Result& result = WinMenu::ResultFor(best);
     game.PlayTaps(Replay::Load(DefaultAssetsDir() / "levels/solutions/Level_1_1.json").taps);
     ASSERT_TRUE(game.RunUntil([&] { return win().onScene; }, 20)) << "the level is won";
     EXPECT_TRUE(game.tapWarnings().empty());
-    EXPECT_EQ(win().countOfStars, 3);
-    EXPECT_EQ(win().completeText->text, LocalisationManager::GetValue("win_3"));
+    EXPECT_EQ(win().countOfStars, best);
+    EXPECT_EQ(win().completeText->text, LocalisationManager::GetValue(result.title));
     EXPECT_EQ(game.runtime().time().timeScale, 0) << "the level is frozen under the win screen";
     game.RunFor(4);  // stars lit one by one, candies flying
-    EXPECT_EQ(Progress::Coins(), 10);
+    EXPECT_EQ(Progress::Coins(), result.coins);
     EXPECT_EQ(Progress::LoadLevel(1, 1, "star1") + Progress::LoadLevel(1, 1, "star2") +
                   Progress::LoadLevel(1, 1, "star3"),
-              3);
+              best);
     EXPECT_EQ(Progress::LoadLevel(1, 2, "open"), 1) << "level 2 opens";
 
     // Waking Senior earned the first award: its pop-up shows on the win screen.
@@ -124,8 +127,8 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
     game.RunFor(1);
     EXPECT_FALSE(Loaded("Level_1_2"));
     EXPECT_TRUE(statusBar().onScene);
-    EXPECT_EQ(statusBar().countOfStars->text, "3");
-    EXPECT_EQ(statusBar().countOfCoins->text, "10");
+    EXPECT_EQ(statusBar().countOfStars->text, std::to_string(best));
+    EXPECT_EQ(statusBar().countOfCoins->text, std::to_string(result.coins));
     EXPECT_EQ(Progress::LoadLevel(1, 2, "star1"), 0) << "level 2 was never won";
 }
 
