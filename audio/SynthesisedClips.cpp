@@ -35,7 +35,14 @@ std::shared_ptr<const AudioClip> Render(AudioClipLibrary& library, const std::fi
         // The library asks again for the sound it names, which renders it once for both.
         return library.Find(description.aliasOf);
     }
-    return std::make_shared<const AudioClip>(Synth().Render(description));
+    // A game that closes does not wait for the rest of a long render.
+    Synth synth;
+    synth.SetCancelFlag(&library.stopping());
+    try {
+        return std::make_shared<const AudioClip>(synth.Render(description));
+    } catch (const RenderCancelled&) {
+        return nullptr;
+    }
 }
 
 }  // namespace

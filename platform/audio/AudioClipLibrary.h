@@ -29,7 +29,8 @@ class AudioClipLibrary {
 
     AudioClipLibrary() = default;
     explicit AudioClipLibrary(Loader loader) { SetLoader(std::move(loader)); }
-    /// Stops a prefetch after the clip it is making and waits for it.
+    /// Stops a prefetch and waits for it: after the clip it is making, or sooner when its
+    /// loader watches stopping().
     ~AudioClipLibrary();
     AudioClipLibrary(const AudioClipLibrary&) = delete;
     AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
@@ -50,6 +51,9 @@ class AudioClipLibrary {
     std::shared_ptr<const AudioClip> Find(const std::string& name);
     /// As Find, and logs a missing name once for the library's lifetime.
     std::shared_ptr<const AudioClip> Require(const std::string& name);
+
+    /// Turns true when the library is being destroyed: a loader may give up the clip it makes.
+    const std::atomic<bool>& stopping() const { return stopping_; }
 
     /// Names of the clips held (not the missing ones), sorted.
     std::vector<std::string> Names() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -257,7 +258,7 @@ class MixBuffer {
 /// already ringing when the first frame comes round again.
 template <typename Effect>
 void ApplyEffect(Effect& effect, MixBuffer& mix, const float* sendLeft, const float* sendRight,
-                 int64_t primeFrames) {
+                 int64_t primeFrames, const std::function<void()>& checkCancelled) {
     constexpr int kChunk = Reverb::kMaxBlock;
     const int64_t n = mix.Frames();
     if (n == 0) return;
@@ -274,6 +275,7 @@ void ApplyEffect(Effect& effect, MixBuffer& mix, const float* sendLeft, const fl
             left[k] = sendLeft[idx + k];
             right[k] = sendRight ? sendRight[idx + k] : 0.0f;
         }
+        checkCancelled();
         effect.Process(left, right, len);
         if (i >= 0) {
             for (int k = 0; k < len; ++k) {
@@ -301,6 +303,10 @@ float SoftLimit(float x, std::size_t& limited) {
 AudioClip Synth::Render(const nlohmann::json& json, std::string_view source,
                         RenderInfo* info) const {
     return Render(ParseSoundDescription(json, source), info);
+}
+
+void Synth::ThrowIfCancelled() const {
+    if (cancel_ && cancel_->load(std::memory_order_relaxed)) throw RenderCancelled();
 }
 
 AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
@@ -363,6 +369,7 @@ AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
     int64_t voiceFrames = 0;
     for (const auto& e : events) voiceFrames += voice.Frames(e.voice);
     for (std::size_t i = 0; i < events.size();) {
+        ThrowIfCancelled();
         std::size_t j = i + 1;
         while (j < events.size() && sameBus(events[i], events[j])) ++j;
         const PlacedEvent& e = events[i];
@@ -393,15 +400,16 @@ AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
     }
     // Both effects read their sends before either adds to the dry mix, and neither send
     // includes the other's output, so the order of the two does not matter.
+    const auto checkCancelled = [this] { ThrowIfCancelled(); };
     if (reverb) {
         ApplyEffect(*reverb, mix, mix.Data(MixBuffer::ReverbSend), nullptr,
-                    std::llround(reverb->TailSeconds() * sr));
+                    std::llround(reverb->TailSeconds() * sr), checkCancelled);
         mix.Release(MixBuffer::ReverbSend);
         reverb.reset();
     }
     if (echo) {
         ApplyEffect(*echo, mix, mix.Data(MixBuffer::EchoLeft), mix.Data(MixBuffer::EchoRight),
-                    std::llround(echo->TailSeconds() * sr));
+                    std::llround(echo->TailSeconds() * sr), checkCancelled);
         mix.Release(MixBuffer::EchoLeft);
         mix.Release(MixBuffer::EchoRight);
         echo.reset();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <stdexcept>
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -28,6 +31,12 @@ struct RenderInfo {
 /// never exceeds 0.99.
 ///
 /// Stateless; Render may be called from several threads at once.
+/// Thrown by Render when its cancel flag was raised while it worked.
+class RenderCancelled : public std::runtime_error {
+  public:
+    RenderCancelled() : std::runtime_error("render cancelled") {}
+};
+
 class Synth {
   public:
     static constexpr int kSampleRate = 44100;
@@ -49,8 +58,16 @@ class Synth {
 
     int SampleRate() const { return sampleRate_; }
 
+    /// Render gives up with RenderCancelled soon after `*flag` turns true (between notes and
+    /// between blocks of an effect), so a long render does not hold up a game that is closing.
+    /// The flag must outlive the renders; nullptr (the default) never cancels.
+    void SetCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
+
   private:
+    void ThrowIfCancelled() const;
+
     int sampleRate_;
+    const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace wr

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <atomic>
 
 #include <algorithm>
 #include <cmath>
@@ -582,6 +584,16 @@ TEST_F(SynthSoundLibraryTest, ThreadsDoNotChangeTheResult) {
 
 // ---------------------------------------------------------------------------------------------
 // Clips.
+
+TEST(SynthCancel, ARaisedFlagStopsTheRenderAndALoweredOneChangesNothing) {
+    const json j = SteadyVoice("sine", 440, 1.0);
+    std::atomic<bool> cancel{false};
+    Synth synth;
+    synth.SetCancelFlag(&cancel);
+    EXPECT_EQ(Channel(synth.Render(j, "test.json"), 0), Channel(RenderJson(j), 0));
+    cancel = true;
+    EXPECT_THROW(synth.Render(j, "test.json"), RenderCancelled);
+}
 
 TEST(SynthAudioClips, ConvertToInt16) {
     AudioClip clip;
