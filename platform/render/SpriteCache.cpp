@@ -117,13 +117,31 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
         ++stats_.hits;
         return picture.bitmap;
     }
-    const int bw = Bucket(width), bh = Bucket(height);
+    int bw = Bucket(width), bh = Bucket(height);
+    // A raster a little larger serves too (drawn scaled down): a picture that grows and
+    // shrinks in an animation reuses the raster made for its largest size.
+    Variant* larger = nullptr;
+    bool growing = false;
     for (Variant& v : picture.variants) {
         if (v.width == bw && v.height == bh) {
-            v.lastUsed = frame_;
-            ++stats_.hits;
-            return v.texture;
+            larger = &v;
+            break;
         }
+        const bool covers =
+            v.width >= bw && v.height >= bh && v.width * 4 <= bw * 5 && v.height * 4 <= bh * 5;
+        if (covers && (!larger || v.width < larger->width)) larger = &v;
+        growing |= v.width < bw && v.height < bh;
+    }
+    if (larger) {
+        larger->lastUsed = frame_;
+        ++stats_.hits;
+        return larger->texture;
+    }
+    // A picture asked larger than before is likely growing: rendered ahead of its size, the
+    // next frames of the growth are served without a render each.
+    if (growing) {
+        bw = Bucket(width * 5 / 4);
+        bh = Bucket(height * 5 / 4);
     }
     std::optional<Raster> kept;
     if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, bw, bh);

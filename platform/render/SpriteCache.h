@@ -25,7 +25,10 @@ class SvgDocument;
 /// A sprite name is a path under the art folder without extension ("ui/button_blue_normal"
 /// → art/ui/button_blue_normal.svg). SVGs are rasterised at the size they are drawn at,
 /// rounded up to a size step (Bucket), and kept per step, so a change of window size renders
-/// them again, sharply, while small size changes (animations) reuse the same raster. Names
+/// them again, sharply, while small size changes (animations) reuse the same raster. A raster
+/// up to a quarter larger than asked serves as well, and a picture asked larger than any raster
+/// it has is rendered a quarter larger ahead, so one that grows in an animation is rendered a
+/// few times rather than at every step. Names
 /// ending in .png, .jpg or .bmp (relative to the art folder, or absolute, e.g. a downloaded
 /// picture) are loaded once at their own size. A picture that cannot be loaded is logged once
 /// and drawn as a magenta placeholder.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/render/ImageFile.h"
@@ -45,6 +46,21 @@ TEST(SpriteCacheTest, ServesARasterFromTheCacheUntilTheSizeStepChanges) {
     EXPECT_NE(larger, first);
     EXPECT_EQ(cache.stats().rasterizations, 2);
     EXPECT_EQ(cache.NaturalSize("wide").value(), Vec2(200, 100));
+}
+
+TEST(SpriteCacheTest, AGrowingPictureIsRenderedAheadAndShrinksOnTheSameRaster) {
+    HeadlessScene s;
+    SpriteCache& cache = s.render->device().sprites();
+    std::set<int> steps;
+    for (int px = 40; px <= 200; px += 4) {
+        cache.Get("square", px, px);
+        steps.insert(SpriteCache::Bucket(px));
+    }
+    EXPECT_LE(cache.stats().rasterizations * 2, static_cast<long long>(steps.size()))
+        << "at most one render for every two size steps it passed";
+    const long long grown = cache.stats().rasterizations;
+    for (int px = 200; px >= 170; px -= 4) cache.Get("square", px, px);
+    EXPECT_EQ(cache.stats().rasterizations, grown) << "served by the raster of its largest size";
 }
 
 TEST(SpriteCacheTest, DropsRastersNotUsedForAWhile) {
