@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "store/TempDir.h"
 
 namespace wr {
 namespace {
@@ -57,17 +58,21 @@ TEST_P(Tale1, LoadsKeepsTheRulesAndNamesOnlyWhatExists) {
     EXPECT_EQ(check.MissingNames(scene), std::vector<std::string>{});
 }
 
-TEST_P(Tale1, ItsReplayWinsWithTheExpectedStarsThroughThePlayRunner) {
+// Played as "wobbleroot play" plays it: inside the main scene, up to the win screen.
+TEST_P(Tale1, ItsReplayWinsWithTheExpectedStarsOnTheWinScreen) {
     const Replay replay = Replay::Load(SolutionFile(GetParam().number));
     EXPECT_EQ(replay.level, Name(GetParam().number));
+    LevelRunOptions options;
+    options.withMainScene = true;
     std::string error;
     const LevelResult result = LevelRunner::Play(
         replay,
-        LevelSource::FromReference(replay.level, SolutionFile(GetParam().number).parent_path()), {},
-        error);
+        LevelSource::FromReference(replay.level, SolutionFile(GetParam().number).parent_path()),
+        options, error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(result.outcome, LevelOutcome::Won);
     EXPECT_EQ(result.stars, GetParam().stars);
+    EXPECT_EQ(result.winScreenStars, GetParam().stars);
     EXPECT_EQ(result.pops, GetParam().pops);
     EXPECT_EQ(result.allowance, GetParam().pops);
     EXPECT_EQ(result.cookie, GetParam().stars == 3);
@@ -75,11 +80,11 @@ TEST_P(Tale1, ItsReplayWinsWithTheExpectedStarsThroughThePlayRunner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, Tale1,
-    ::testing::Values(Tale1Level{1, 2, 1}, Tale1Level{2, 2, 2}, Tale1Level{3, 3, 2},
-                      Tale1Level{4, 3, 1}, Tale1Level{5, 3, 1}, Tale1Level{6, 3, 1},
-                      Tale1Level{7, 3, 1}, Tale1Level{8, 3, 1}, Tale1Level{9, 3, 1},
-                      Tale1Level{10, 3, 2}, Tale1Level{11, 3, 3}, Tale1Level{12, 3, 1},
-                      Tale1Level{13, 3, 1}, Tale1Level{14, 3, 1}, Tale1Level{15, 3, 3}),
+    ::testing::Values(Tale1Level{1, 3, 1}, Tale1Level{2, 3, 2}, Tale1Level{3, 3, 2},
+                      Tale1Level{4, 3, 2}, Tale1Level{5, 3, 2}, Tale1Level{6, 3, 3},
+                      Tale1Level{7, 3, 2}, Tale1Level{8, 3, 3}, Tale1Level{9, 3, 2},
+                      Tale1Level{10, 3, 3}, Tale1Level{11, 3, 3}, Tale1Level{12, 3, 3},
+                      Tale1Level{13, 3, 4}, Tale1Level{14, 3, 2}, Tale1Level{15, 3, 5}),
     [](const auto& info) { return "Level_1_" + std::to_string(info.param.number); });
 
 TEST(ContentCheck, NamesThatDoNotExistAreReportedWithTheObjectAndTheKind) {
@@ -119,16 +124,10 @@ namespace {
 class ContentCheckFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("wr_content_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
         fs::create_directories(root / "levels" / "solutions");
         for (const char* dir : {"art", "anim", "prefabs", "sounds", "text", "scenes"})
             fs::create_directory_symlink(DefaultAssetsDir() / dir, root / dir);
     }
-    void TearDown() override { fs::remove_all(root); }
-
     void Write(const fs::path& relative, const std::string& text) {
         std::ofstream(root / relative) << text;
     }
@@ -146,7 +145,8 @@ class ContentCheckFolder : public ::testing::Test {
         return false;
     }
 
-    fs::path root;
+    testing::TempDir folder;  // of its own: runs of the suite at once do not meet
+    const fs::path root = folder.Path();
 };
 
 constexpr const char* kDropLevel = R"({"format": 1, "objects": [
@@ -177,7 +177,7 @@ TEST_F(ContentCheckFolder, AGoodLevelWithItsReplayPasses) {
     EXPECT_TRUE(report.levels[0].solved);
 }
 
-TEST_F(ContentCheckFolder, DISABLED_EachBrokenRuleIsReportedWithItsFile) {
+TEST_F(ContentCheckFolder, EachBrokenRuleIsReportedWithItsFile) {
     std::string missingPicture = kDropLevel;
     missingPicture.replace(missingPicture.find("level/ground_8"), 14, "level/ground_99");
     Write("levels/Level_9_1.json", missingPicture);

@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Writes tale 1's levels, assets/levels/Level_1_1.json .. Level_1_15.json.
+
+    python3 tools/levels/make_tale1.py            # all fifteen
+    python3 tools/levels/make_tale1.py 3 7        # only these
+    python3 tools/levels/make_tale1.py --out DIR  # somewhere else (trials)
+
+The level files are the content; this script is how they were laid out. The solving replays
+(assets/levels/solutions) come from the solver: tools/levels/solve_tale1.
+"""
+
+import sys
+
+from levels import (LEVELS_DIR, button, cookie, deadline, door, elevator, floor, ground,
+                    hand, header, jenny, jumper, junior, monster, pillar, portal, senior,
+                    spike, spikes, stone, tutorial, waypoint, write_level)
+
+LEVELS = {}
+
+
+def level(number, comment):
+    def register(fn):
+        LEVELS[number] = (comment, fn)
+        return fn
+    return register
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+@level(1, "The first pop: Junior sits on a monster on sleeping Senior, who has the cookie on his "
+          "head. Tap the monster.")
+def level_1():
+    return header(1) + floor() + [
+        senior(0),
+        monster("Monster_1", 0, -1.82, hint="Hand_1", que=0),
+        junior(0, -0.88),
+        cookie(0, -2.4),
+        tutorial(0, -1.82, "pop", [0, 4.1], [0, 2.6]),
+        hand("Hand_1", 0.06, -2.2),
+        deadline(),
+    ]
+
+
+@level(2, "Two monsters under Junior: pop them one after the other; the hints show the order. "
+          "The cookie waits on Senior's head.")
+def level_2():
+    return header(2) + floor() + [
+        senior(0),
+        monster("Monster_A", 0, -1.82, hint="Hand_A", que=0),
+        monster("Monster_B", 0, -0.86, colour="blue", hint="Hand_B", que=1),
+        junior(0, 0.08),
+        cookie(0, -2.4),
+        tutorial(0, -0.86, "goal", [0, 3.9], [0, 2.4]),
+        hand("Hand_A", 0.06, -2.2),
+        hand("Hand_B", 0.06, -2.2),
+        deadline(),
+    ]
+
+
+@level(3, "The cookie rolls to and fro across Senior's shoulders: Junior gets it only if he "
+          "lands while it passes. Two monsters under him; the one on the shelf is only a "
+          "waste of a pop.")
+def level_3():
+    return header(2) + floor() + [
+        senior(-2),
+        monster("Monster_A", -2, -1.82),
+        monster("Monster_B", -2, -0.86, colour="yellow"),
+        junior(-2, 0.08),
+        waypoint("WayPoint_1", 0.2, -2.2),
+        cookie(-4.2, -2.2, points=["WayPoint_1"], speed=2),
+        ground("Shelf", 3, -1.3, 3),
+        monster("Monster_C", 3, -0.52, colour="red"),
+        tutorial(-2, -1.85, "cookie", [0, 4.9], [0, 3.4]),
+        deadline(),
+    ]
+
+
+@level(4, "Wings: Junior hovers until tapped, over a monster on Senior. The cookie travels "
+          "between them: let him go at the right moment to fall through it, then pop the "
+          "monster.")
+def level_4():
+    return header(2) + floor() + [
+        senior(0),
+        monster("Monster_1", 0, -1.82, colour="yellow", hint="Hand_M", que=1),
+        junior(0, 1.6, fly=True, hint="Hand_J", que=0),
+        waypoint("WayPoint_1", 3, 0.35),
+        cookie(-3, 0.35, points=["WayPoint_1"], speed=2),
+        tutorial(0, 1.6, "wings", [0, 2.1], [0, 1.0]),
+        hand("Hand_J", 0.06, 1.22),
+        hand("Hand_M", 0.06, -2.2),
+        deadline(),
+    ]
+
+
+@level(5, "Ice and stone: the frozen monster and the stone do not pop; tapping them is no "
+          "help. Junior stands across two columns of monsters on Senior: the one that goes "
+          "first decides where he lands, and the cookie lies on one side only.")
+def level_5():
+    return header(2) + floor() + [
+        senior(-2),
+        monster("Monster_A", -2.5, -1.82),
+        monster("Monster_B", -1.5, -1.82, colour="blue"),
+        monster("Monster_C", -2.5, -0.86, colour="yellow"),
+        monster("Monster_D", -1.5, -0.86, colour="red"),
+        junior(-2.0, 0.08),
+        cookie(-1.45, -2.45),
+        monster("IceMonster", 2, -3.02, ice=True),
+        stone("Stone", 2, -2.04),
+        tutorial(2, -3.02, "ice", [0, 4.1], [0, 2.6]),
+        deadline(),
+    ]
+
+
+@level(6, "The elevator: a tap reverses the belt, and that counts as a pop. It carries Junior "
+          "towards the spikes, where the monster ahead of him bursts; reversed, it carries him "
+          "off its right end onto two monsters on Senior. Wait a little for the cookie near "
+          "the left end, but not too long.")
+def level_6():
+    return header(3) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
+        elevator("Elevator", 0, 0, hint="Hand_E", que=0),
+        junior(0.5, 0.7),
+        monster("Monster_1", -1.0, 0.73, colour="blue"),
+        cookie(-1.9, 1.3),
+        senior(3.4),
+        monster("Monster_2", 3.4, -1.82),
+        monster("Monster_3", 3.4, -0.86, colour="yellow"),
+        pillar("Wall", 5.1, -2.0, 3),
+        tutorial(0, 0, "elevator", [0, 3.3], [0, 1.9]),
+        hand("Hand_E", 1.06, -0.38),
+        deadline(),
+    ]
+
+
+@level(7, "A floor button opens the doors of its colour. Junior stands across a trapdoor and "
+          "two monsters on Senior: pop the monsters and he drops to the right; drop the stone "
+          "on the button through its two flat monsters and the trapdoor slides away under "
+          "him, down to the cookie on the left.")
+def level_7():
+    return header(2) + floor() + [
+        senior(-2),
+        door("Trapdoor", -2.05, -0.66, rotation=90),
+        monster("Monster_A", -1.5, -1.82, colour="blue"),
+        monster("Monster_B", -1.5, -0.86, colour="red"),
+        junior(-2.0, 0.08),
+        cookie(-2.55, -2.45),
+        button("Button", 3, -3.5),
+        ground("Shelf_L", 1.95, -1.4, 1),
+        ground("Shelf_R", 4.05, -1.4, 1),
+        monster("Monster_1", 3, -0.86, scale=[1.6, 0.5]),
+        ground("Shelf_L2", 1.95, 0.3, 1),
+        ground("Shelf_R2", 4.05, 0.3, 1),
+        monster("Monster_2", 3, 0.84, colour="yellow", scale=[1.6, 0.5], hint="Hand_1",
+                que=0),
+        stone("Stone", 3, 1.56),
+        tutorial(3, -3.2, "button", [-2.9, 5.8], [-1.45, 5.0], arrow_rotation=-25),
+        hand("Hand_1", 3.06, 0.46),
+        deadline(),
+    ]
+
+
+@level(8, "Portals: whatever falls into one comes out of its partner. Junior stands across two "
+          "columns of monsters over two portals: the column he goes down decides where over "
+          "Senior he comes out, and only one way ends at the cookie.")
+def level_8():
+    return header(3) + [
+        ground("Ground_R", 3, -3.8, 6),
+        senior(3),
+        monster("Monster_W", 3, -1.82, colour="blue", shape="wide"),
+        monster("Monster_L1", -3.5, -1.3, static=True),
+        monster("Monster_R1", -2.5, -1.3, colour="blue", static=True),
+        monster("Monster_L2", -3.5, -0.34, colour="yellow", hint="Hand_L", que=0),
+        monster("Monster_R2", -2.5, -0.34, colour="red"),
+        junior(-3.0, 0.6),
+        portal("Portal_A", -3.5, -2.9, "Portal_B"),
+        portal("Portal_B", 2.5, 0.3, "Portal_A"),
+        portal("Portal_C", -2.5, -3.6, "Portal_D", colour="orange"),
+        portal("Portal_D", 3.5, 0.3, "Portal_C", colour="orange"),
+        cookie(3.6, -1.95),
+        tutorial(-3.5, -2.9, "portal", [0, 5.4], [0, 3.9]),
+        hand("Hand_L", -3.44, -0.72),
+        deadline(),
+    ]
+
+
+@level(9, "The jumper: Junior, dropped on a spring monster, is launched over the barrier to "
+          "Senior. He stands across two columns over two springs set at different angles: "
+          "only one flight passes the cookie, and a monster waits on Senior. Popping a bottom "
+          "monster first saves a pop. Anything that falls past the dead line is lost.")
+def level_9():
+    return header(2) + [
+        ground("Ground_R", 2, -3.8, 6),
+        jumper("Jumper_L", -3.5, -3, rotation=-25),
+        jumper("Jumper_R", -2.4, -3, rotation=-35),
+        monster("Monster_L1", -3.5, -0.22, static=True),
+        monster("Monster_R1", -2.5, -0.22, colour="blue", static=True),
+        monster("Monster_L2", -3.5, 0.74, colour="yellow", hint="Hand_1", que=0),
+        monster("Monster_R2", -2.5, 0.74, colour="red"),
+        junior(-3.0, 1.68, jump=350),
+        {"name": "Barrier", "position": [-0.5, -2.5], "components": [
+            {"type": "BoxCollider2D", "size": [0.4, 2]},
+            {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [0.4, 2],
+             "sortingOrder": 1}]},
+        senior(2),
+        monster("Monster_S", 2, -1.82, colour="blue", shape="wide"),
+        pillar("Wall", 4.3, -2.0, 3),
+        cookie(0, 0.5),
+        tutorial(-3.5, -3, "fall", [-2.4, 2.3], [-1.3, 0.8], arrow_rotation=-50),
+        hand("Hand_1", -3.44, 0.36),
+        deadline(),
+    ]
+
+
+@level(10, "Jenny's goal is the hat on Senior's head: bring her down onto it through three "
+           "monsters. The cookie swings across the column: pause on the way down until it comes "
+           "by. The monster on the shelf is only a waste of a pop.")
+def level_10():
+    return header(3) + floor() + [
+        senior(0, hat=True),
+        monster("Monster_1", 0, -1.32, hint="Hand_1", que=0),
+        monster("Monster_2", 0, -0.36, colour="blue", hint="Hand_2", que=1),
+        monster("Monster_3", 0, 0.6, colour="yellow", hint="Hand_3", que=2),
+        jenny(0, 1.48),
+        waypoint("WayPoint_1", 4.2, 0.1),
+        waypoint("WayPoint_2", -3.6, 0.1),
+        cookie(1.2, 0.1, points=["WayPoint_1", "WayPoint_2"], speed=2),
+        ground("Shelf", 4.5, -1.6, 3),
+        monster("Monster_4", 4.5, -0.82, colour="red"),
+        tutorial(0, 1.48, "goal", [0, 2.0], [0, 1.0]),
+        hand("Hand_1", 0.06, -1.7),
+        hand("Hand_2", 0.06, -1.7),
+        hand("Hand_3", 0.06, -1.7),
+        deadline(),
+    ]
+
+
+@level(11, "Junior stands across two towers of monsters on Senior: he goes down the side whose "
+           "monster goes first, and the cookie lies on the right of Senior's head only. The "
+           "monster on the shelf never helps.")
+def level_11():
+    colours = ["green", "yellow", "red", "blue"]
+    towers = []
+    for i, y in enumerate([-1.82, -0.86, 0.1]):
+        towers.append(monster("Monster_L%d" % (i + 1), -2.5, y, colour=colours[i]))
+        towers.append(monster("Monster_R%d" % (i + 1), -1.5, y, colour=colours[(i + 2) % 4]))
+    return header(3) + floor() + [senior(-2)] + towers + [
+        junior(-2.0, 1.04),
+        cookie(-1.45, -2.45),
+        ground("Shelf", 3, -1.3, 3),
+        monster("Monster_S", 3, -0.52, colour="red", shape="round"),
+        deadline(),
+    ]
+
+
+@level(12, "Junior hovers over a portal; its partner hangs high over two monsters on Senior, "
+           "and the cookie crosses under it. Let go at the right moment, then pop the way down.")
+def level_12():
+    return header(3) + [
+        ground("Ground_R", 2.5, -3.8, 6),
+        senior(2.5),
+        monster("Monster_1", 2.5, -1.82, colour="blue"),
+        monster("Monster_2", 2.5, -0.86, colour="red"),
+        junior(-3, 1.5, fly=True),
+        portal("Portal_A", -3, -1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.6, "Portal_A", colour="orange"),
+        waypoint("WayPoint_1", 5.5, 1.35),
+        cookie(-0.5, 1.35, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(13, "The belt again, higher, over three monsters on Senior that will not be pushed "
+           "aside. Junior rides towards the spikes; the cookie hangs over the left end: reverse "
+           "the belt as late as you dare, ride off the right end and pop the way down.")
+def level_13():
+    return header(4) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
+        elevator("Elevator", 0, 1),
+        junior(0.5, 1.7),
+        senior(3.4),
+        monster("Monster_2", 3.4, -1.82, colour="blue", static=True),
+        monster("Monster_3", 3.4, -0.86, colour="yellow", static=True),
+        monster("Monster_4", 3.4, 0.1, static=True),
+        cookie(-1.9, 2.3),
+        pillar("Wall", 5.1, -2.0, 3),
+        pillar("Wall_2", 5.1, 1.0, 3),
+        deadline(),
+    ]
+
+
+@level(14, "The jumpers again, with two wide monsters on Senior and ice and a stone in the "
+           "way: the ice does not pop and the stone only rings. Junior stands across two "
+           "columns over two springs; only one flight passes the cookie. Two pops are enough for "
+           "the one who sees how.")
+def level_14():
+    return header(2) + [
+        ground("Ground_R", 2, -3.8, 6),
+        jumper("Jumper_L", -3.5, -3, rotation=-25),
+        jumper("Jumper_R", -2.4, -3, rotation=-35),
+        monster("Monster_L1", -3.5, -0.22, static=True),
+        monster("Monster_R1", -2.5, -0.22, colour="blue", static=True),
+        monster("Monster_L2", -3.5, 0.74, colour="yellow"),
+        monster("Monster_R2", -2.5, 0.74, colour="red"),
+        junior(-3.0, 1.68, jump=350),
+        {"name": "Barrier", "position": [-0.5, -2.5], "components": [
+            {"type": "BoxCollider2D", "size": [0.4, 2]},
+            {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [0.4, 2],
+             "sortingOrder": 1}]},
+        senior(2),
+        monster("Monster_S1", 2, -1.82, colour="blue", shape="wide", static=True),
+        monster("Monster_S2", 2, -0.86, colour="green", shape="wide"),
+        pillar("Wall", 4.3, -2.0, 3),
+        monster("IceMonster", -5.5, 2.5, ice=True, static=True),
+        stone("Stone", -5.5, 3.48),
+        cookie(0, 0.5),
+        deadline(),
+    ]
+
+
+@level(15, "The last one puts it together. Junior stands across a trapdoor and a monster on "
+           "Senior. Pop the monster and he comes home without the cookie; for the cookie the "
+           "stone must fall through five flat monsters onto the button, and the trapdoor slides "
+           "away under him. The ice does not pop.")
+def level_15():
+    flats = []
+    colours = ["blue", "green", "red", "yellow", "green"]
+    for i in range(5):
+        shelf = -2.6 + 1.1 * i
+        flats += [ground("Shelf_L%d" % (i + 1), 1.95, shelf, 1),
+                  ground("Shelf_R%d" % (i + 1), 4.05, shelf, 1),
+                  monster("Monster_F%d" % (5 - i), 3, shelf + 0.54, colour=colours[i],
+                          scale=[1.6, 0.5])]
+    return header(5) + floor() + [
+        senior(-2),
+        monster("Monster_R", -1.5, -1.82, colour="blue"),
+        door("Trapdoor", -2.05, -1.61, rotation=90),
+        junior(-2.0, -0.88),
+        cookie(-2.55, -2.45),
+        button("Button", 3, -3.5),
+    ] + flats + [
+        stone("Stone", 3, 3.06),
+        monster("IceMonster", 6, -3.02, ice=True),
+        stone("Stone_2", 6, -2.04),
+        deadline(),
+    ]
+
+
+def main(argv):
+    folder = LEVELS_DIR
+    numbers = []
+    args = list(argv)
+    while args:
+        a = args.pop(0)
+        if a == "--out":
+            folder = args.pop(0)
+        else:
+            numbers.append(int(a))
+    for n in numbers or sorted(LEVELS):
+        comment, fn = LEVELS[n]
+        print(write_level("Level_1_%d" % n, comment, fn(), folder))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

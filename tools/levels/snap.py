@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Design aid: a picture of a trial level after `seconds`, with some objects left out.
+
+    python3 tools/levels/snap.py N SECONDS OUT.png [NAME_TO_DROP ...]
+"""
+import os, subprocess, sys, shutil
+sys.path.insert(0, os.path.dirname(__file__))
+import make_tale1
+from levels import ROOT, LEVELS_DIR, write_level
+from probe import BIN
+
+n, seconds, out = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+drop = set(sys.argv[4:])
+comment, fn = make_tale1.LEVELS[n]
+objects = [o for o in fn() if o["name"] not in drop]
+name = "Level_1_%d" % n
+tmpdir = "/tmp/wobbleroot_snap_assets"
+if not os.path.exists(tmpdir):
+    os.makedirs(tmpdir)
+    for d in os.listdir(os.path.join(ROOT, "assets")):
+        if d != "levels":
+            os.symlink(os.path.join(ROOT, "assets", d), os.path.join(tmpdir, d))
+    os.makedirs(os.path.join(tmpdir, "levels"))
+write_level(name, comment, objects, os.path.join(tmpdir, "levels"))
+env = dict(os.environ, WOBBLEROOT_ASSETS=tmpdir)
+r = subprocess.run([BIN, "--headless", "--scene", name, "--seconds", seconds, "--screenshot", out,
+                    "--cache-dir", "none"], capture_output=True, text=True, env=env, cwd=tmpdir)
+print(r.returncode, r.stderr[-500:])
