@@ -53,8 +53,9 @@ InputSystem& GameDriver::input() {
 
 void GameDriver::FollowLevel() {
     // A level (re)loaded has a Universe of its own: the replay's steps count from it.
-    if (Universe::instance != level_) {
-        level_ = Universe::instance;
+    const uint64_t live = Universe::instance ? Universe::instance->serial() : 0;
+    if (live != levelSerial_) {
+        levelSerial_ = live;
         levelStartSteps_ = runtime().time().physicsSteps;
     }
 }
@@ -62,8 +63,8 @@ void GameDriver::FollowLevel() {
 void GameDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         FollowLevel();
-        if (level_ && feeder_.pending() > 0)
-            feeder_.DeliverDue(input(), &level_->gameObject().scene(),
+        if (Universe::instance && feeder_.pending() > 0)
+            feeder_.DeliverDue(input(), &Universe::instance->gameObject().scene(),
                                runtime().time().physicsSteps - levelStartSteps_);
         host_->StepFrame();
     }

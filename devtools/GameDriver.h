@@ -15,7 +15,6 @@ class GameObject;
 class InputSystem;
 class RenderSystem;
 class Runtime;
-class Universe;
 
 struct GameDriverOptions {
     std::string startScene = "Preloader";
@@ -84,7 +83,7 @@ class GameDriver {
     std::unique_ptr<GameHost> host_;
     RenderSystem* render_ = nullptr;
     ReplayFeeder feeder_;
-    const Universe* level_ = nullptr;
+    uint64_t levelSerial_ = 0;  ///< serial of the Universe followed, 0 for none
     long long levelStartSteps_ = 0;
 };
 

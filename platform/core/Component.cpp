@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include <atomic>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/core/ComponentRegistry.h"
@@ -8,7 +10,14 @@
 
 namespace wr {
 
-Runtime& Component::runtime() const { return object_->runtime(); }
+Component::Component() {
+    static std::atomic<uint64_t> next{0};
+    serial_ = next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+Runtime& Component::runtime() const {
+    return object_->runtime();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled && object_ && object_->live_ && object_->activeInHierarchy();
@@ -22,7 +31,9 @@ void Component::StartSequence(Sequence sequence) {
     runtime().scheduler().Start(this, std::move(sequence));
 }
 
-void Component::StopAllSequences() { runtime().scheduler().StopSequences(this); }
+void Component::StopAllSequences() {
+    runtime().scheduler().StopSequences(this);
+}
 
 void Component::Invoke(const std::string& name, double delay) {
     if (!typeInfo_ || !typeInfo_->FindOperation(name)) {
@@ -40,7 +51,9 @@ void Component::CancelInvoke(const std::string& name) {
     runtime().scheduler().CancelInvoke(this, name);
 }
 
-void Component::CancelInvoke() { runtime().scheduler().CancelInvoke(this, {}); }
+void Component::CancelInvoke() {
+    runtime().scheduler().CancelInvoke(this, {});
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return object_->runtime().scheduler().IsInvoking(this, name);

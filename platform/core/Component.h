@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,8 +25,8 @@ struct OperationArg;
 /// FixedUpdate every physics step while active; OnDestroy when the object is destroyed or its
 /// scene unloaded (only for components that were awoken).
 class Component {
-public:
-    Component() = default;
+  public:
+    Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
@@ -73,7 +75,11 @@ public:
 
     const ComponentTypeInfo* typeInfo() const { return typeInfo_; }
 
-private:
+    /// A number no other component in the process has had: unlike the address, which a new
+    /// component may reuse, it tells a reloaded level's component from the one it replaced.
+    uint64_t serial() const { return serial_; }
+
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class SceneLoader;
@@ -84,6 +90,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     size_t slot_ = 0;  ///< index in the runtime's component list
+    uint64_t serial_;
 };
 
 }  // namespace wr

@@ -17,7 +17,9 @@ GameObject::~GameObject() {
     for (auto& c : components_) rt.Untrack(c.get());
 }
 
-Runtime& GameObject::runtime() const { return scene_->runtime(); }
+Runtime& GameObject::runtime() const {
+    return scene_->runtime();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -40,12 +42,15 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now) {
         // Parents are switched on before their children, as a whole subtree appears at once.
         RunAwake();
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            // An OnEnable may switch its object off again: the rest then stay as they were.
+            if (!activeInHierarchy_) break;
             if (c->enabled && !c->enabledCalled_) {
                 c->enabledCalled_ = true;
                 c->OnEnable();
             }
-        for (auto& child : children_) child->RefreshActive(now);
+        }
+        for (auto& child : children_) child->RefreshActive(activeInHierarchy_);
     } else {
         for (auto& child : children_) child->RefreshActive(now);
         Runtime& rt = runtime();
@@ -123,7 +128,9 @@ GameObject* GameObject::FindPath(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name : name;
+}
 
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;

@@ -11,7 +11,7 @@ using test::Journal;
 
 /// Writes every lifecycle call into a journal.
 class Probe : public Component {
-public:
+  public:
     Probe(Journal& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -23,14 +23,14 @@ public:
     int updates = 0;
     int fixedUpdates = 0;
 
-private:
+  private:
     void Note(const char* what) { journal_.push_back(id_ + "." + what); }
     Journal& journal_;
     std::string id_;
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     Journal journal;  // outlives the runtime, whose shutdown still writes to it
     test::TestRuntime game;
     Scene& scene = game.runtime.scenes().CreateScene("Test");
@@ -61,7 +61,30 @@ TEST_F(Lifecycle, InactiveObjectAwakesWhenFirstSwitchedOn) {
     parent->SetActive(false);
     EXPECT_EQ(journal.back(), "child.OnDisable");
     parent->SetActive(true);
-    EXPECT_EQ(journal, (Journal{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable"}));
+}
+
+/// Switches its own object off as soon as it is switched on.
+class SwitchesItselfOff : public Component {
+  public:
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+TEST_F(Lifecycle, AnObjectSwitchedOffInItsOwnOnEnableKeepsItsChildrenOff) {
+    GameObject* parent = scene.CreateObject("parent");
+    parent->SetActive(false);
+    parent->AddComponent<SwitchesItselfOff>();
+    auto* later = parent->AddComponent<Probe>(journal, "later");
+    GameObject* child = scene.CreateObject("child", parent);
+    child->AddComponent<Probe>(journal, "child");
+    parent->SetActive(true);
+    EXPECT_FALSE(parent->activeInHierarchy());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"later.Awake"}))
+        << "its components awake but are not enabled; the child never wakes";
+    game.Frames(2);
+    EXPECT_EQ(later->updates, 0);
 }
 
 TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrame) {
@@ -124,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Runtime, PhysicsSteps,
                          ::testing::Values(StepCase{1, 1.0 / 60, 60, 50},     // normal play
                                            StepCase{0, 1.0 / 60, 60, 0},      // frozen
                                            StepCase{0.5f, 1.0 / 60, 60, 25},  // slow motion
-                                           StepCase{1, 2.0, 1, 16},           // a stall: capped at 1/3 s
-                                           StepCase{1, 0.1, 10, 50}));        // slow frames
+                                           StepCase{1, 2.0, 1, 16},     // a stall: capped at 1/3 s
+                                           StepCase{1, 0.1, 10, 50}));  // slow frames
 
 TEST(RuntimeTime, GameTimeFreezesRealTimeGoesOn) {
     test::TestRuntime game;

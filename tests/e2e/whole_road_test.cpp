@@ -40,10 +40,12 @@ class WholeRoad : public test::RoadTest {
     }
     /// Waits for the level that is loading to be played: its Universe taking taps, the
     /// curtain open and settled (the reload's own opening fade overlaps the level's).
-    void UntilPlaying(const Universe* before) {
+    /// The Universe now, by serial: a reloaded one may reuse the old one's address.
+    static uint64_t LevelNow() { return Universe::instance ? Universe::instance->serial() : 0; }
+    void UntilPlaying(uint64_t before) {
         ASSERT_TRUE(game.RunUntil(
             [&] {
-                return Universe::instance && Universe::instance != before &&
+                return Universe::instance && Universe::instance->serial() != before &&
                        Universe::instance->canTap && CurtainOpen();
             },
             5));
@@ -81,7 +83,7 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
     game.RunFor(4);
 
     // Next: level 2 behind the curtain.
-    const Universe* levelOne = Universe::instance;
+    const uint64_t levelOne = LevelNow();
     TapBehindTheCurtain("Canvas/winMenu/Buttons/NextButton");
     UntilPlaying(levelOne);
     EXPECT_TRUE(Loaded("Level_1_2"));
@@ -94,7 +96,7 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
 
     // Lost (the hero met a spike or the dead line): the level reloads at once; a restart
     // counts twice, once for the screen and once for the reload.
-    const Universe* firstTry = Universe::instance;
+    const uint64_t firstTry = LevelNow();
     Universe::instance->isLose = true;
     UntilPlaying(firstTry);
     EXPECT_EQ(manager().countOfRestarts, 2);
@@ -108,7 +110,7 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
     EXPECT_EQ(game.Music(), "") << "held";
 
     // Restart from the pause screen: the level again, the pause over, the music going.
-    const Universe* secondTry = Universe::instance;
+    const uint64_t secondTry = LevelNow();
     TapBehindTheCurtain("Canvas/pauseMenu/RestartButton");
     UntilPlaying(secondTry);
     EXPECT_EQ(manager().countOfRestarts, 4);

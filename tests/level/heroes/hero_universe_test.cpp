@@ -242,6 +242,7 @@ TEST(Universe, WithTheGameManagerALossRestartsTheLevelAndItComesBackFresh) {
     level.Load({UniverseEntry(), Marker(2)});
     level.Steps(1);
     Universe* before = &level.universe();
+    const uint64_t was = before->serial();  // a reloaded Universe may reuse the address
     before->MakePop();
     // Both flags in one frame: the loss is handled, the win is not.
     before->isWin = true;
@@ -252,8 +253,8 @@ TEST(Universe, WithTheGameManagerALossRestartsTheLevelAndItComesBackFresh) {
     EXPECT_GT(gm.countOfRestarts, 0);
     const int restarts = gm.countOfRestarts;
 
-    ASSERT_TRUE(
-        level.StepUntil([&] { return Universe::instance && Universe::instance != before; }, 30))
+    ASSERT_TRUE(level.StepUntil(
+        [&] { return Universe::instance && Universe::instance->serial() != was; }, 30))
         << "the level was not reloaded";
     level.Steps(1);
     Universe& after = level.universe();
@@ -337,13 +338,14 @@ TEST(Universe, ByItselfTheRestartKeyReloadsTheLevelOnceAlsoAfterTheOutcome) {
     level.Load({UniverseEntry(), Marker(3)});
     level.Steps(1);
     Universe* before = &level.universe();
+    const uint64_t was = before->serial();  // a reloaded Universe may reuse the address
     before->MakePop();
     before->isLose = true;
     level.Steps(1);
     ASSERT_TRUE(before->stateDone);
     before->restartKeyHeld = true;
-    ASSERT_TRUE(
-        level.StepUntil([&] { return Universe::instance && Universe::instance != before; }, 10));
+    ASSERT_TRUE(level.StepUntil(
+        [&] { return Universe::instance && Universe::instance->serial() != was; }, 10));
     level.Steps(5);
     int copies = 0;
     for (const auto& scene : level.game.runtime.scenes().loaded())
@@ -360,9 +362,11 @@ TEST(Universe, WithTheGameManagerTheRestartKeyDoesNothing) {
     level.Load({UniverseEntry()});
     level.Steps(1);
     Universe* before = &level.universe();
+    const uint64_t was = before->serial();  // a reloaded Universe may reuse the address
     before->restartKeyHeld = true;
     level.Steps(5);
-    EXPECT_EQ(Universe::instance, before);
+    ASSERT_TRUE(Universe::instance);
+    EXPECT_EQ(Universe::instance->serial(), was);
 }
 
 }  // namespace
