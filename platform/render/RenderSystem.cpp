@@ -43,12 +43,16 @@ void DrawSprite(RenderDevice& device, const SpriteRenderer& sprite, const Affine
                              static_cast<int>(std::ceil(std::fabs(quad.size.y))));
     device.Draw(texture, quad, sprite.color);
     if (!sprite.mirrorSides) return;
-    // A mirror image meets the picture along their shared edge, so the join has no seam.
-    for (const float side : {-1.0f, 1.0f}) {
-        Quad wing = Quad::From(toScreen, {side * size.x, 0}, size);
-        wing.flipX = !quad.flipX;
-        wing.flipY = quad.flipY;
-        device.Draw(texture, wing, sprite.color);
+    // A mirror image meets the picture along their shared edge, so the join has no seam; the
+    // corners are mirrored both ways.
+    for (const float dy : {-1.0f, 0.0f, 1.0f}) {
+        for (const float dx : {-1.0f, 0.0f, 1.0f}) {
+            if (dx == 0 && dy == 0) continue;
+            Quad wing = Quad::From(toScreen, {dx * size.x, dy * size.y}, size);
+            wing.flipX = quad.flipX != (dx != 0);
+            wing.flipY = quad.flipY != (dy != 0);
+            device.Draw(texture, wing, sprite.color);
+        }
     }
 }
 

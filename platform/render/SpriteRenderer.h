@@ -22,8 +22,9 @@ class SpriteRenderer : public Renderer {
     Color color;
     bool flipX = false;
     bool flipY = false;
-    /// Also draws the picture mirrored on its left and on its right, edge to edge: a backdrop
-    /// that reaches past the sides of a screen wider than itself without a seam.
+    /// Also draws the picture mirrored on each of its sides and corners, edge to edge: a
+    /// backdrop that reaches past the edges of a wider screen, or of a camera moved or zoomed
+    /// towards one of its edges, without a seam.
     bool mirrorSides = false;
 };
 

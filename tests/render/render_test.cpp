@@ -76,7 +76,7 @@ TEST(SpriteCacheTest, DropsRastersNotUsedForAWhile) {
     EXPECT_EQ(cache.stats().rasterizations, 2);
 }
 
-TEST(RenderSystemTest, AMirroredSidesSpriteMeetsItsMirrorImagesAtBothEdges) {
+TEST(RenderSystemTest, AMirroredSidesSpriteMeetsItsMirrorImagesAtEveryEdge) {
     // "wide" is 4 × 2 units here, its dark triangle 0.85 of the way to the right.
     const auto triangleAt = [](const Raster& r, float x) {
         return PixelAt(r, Px(x), Py(0)) == 0x7A5A00u;
@@ -93,6 +93,8 @@ TEST(RenderSystemTest, AMirroredSidesSpriteMeetsItsMirrorImagesAtBothEdges) {
         EXPECT_EQ(triangleAt(r, 2.6f), mirrored);
         EXPECT_EQ(triangleAt(r, -5.4f), mirrored);
         EXPECT_EQ(PixelAt(r, Px(4), Py(0)) != 0, mirrored) << "the right wing's middle";
+        EXPECT_EQ(triangleAt(r, 1.4f) && PixelAt(r, Px(1.4f), Py(-2)) == 0x7A5A00u, mirrored)
+            << "mirrored upside down below, the triangle still in its column";
     }
 }
 
