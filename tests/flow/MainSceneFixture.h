@@ -2,26 +2,20 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "audio/SoundManager.h"
-#include "audio/SoundTypes.h"
 #include "flow/BackKey.h"
-#include "flow/FlowTypes.h"
 #include "flow/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
-#include "flow/MenuTypes.h"
 #include "flow/Shutter.h"
-#include "i18n/I18nTypes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
@@ -30,11 +24,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiLayout.h"
-#include "screens/PlayScreenTypes.h"
-#include "screens/RewardTypes.h"
-#include "screens/SelectionTypes.h"
-#include "services/AdsTypes.h"
-#include "services/ServiceTypes.h"
 #include "sound/SoundScene.h"
 #include "support/TestRuntime.h"
 
@@ -42,29 +31,12 @@ namespace wr::test {
 
 /// Every type the main scene and the preloader use: the game's catalog first, then whatever
 /// it does not hold yet.
-inline void RegisterMainSceneTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("MenuManager")) RegisterMenuTypes(registry);
-        if (!registry.Find("SoundManager")) RegisterSoundTypes(registry);
-        if (!registry.Find("MainMenu")) RegisterFlowTypes(registry);
-        if (!registry.Find("AdsManager")) RegisterAdsTypes(registry);
-        if (!registry.Find("LocalisationManager")) RegisterI18nTypes(registry);
-        if (!registry.Find("LinksManager")) RegisterServiceTypes(registry);
-        if (!registry.Find("StageMenu")) RegisterSelectionTypes(registry);
-        if (!registry.Find("SocialManager")) RegisterRewardTypes(registry);
-        if (!registry.Find("GameMenu")) RegisterPlayScreenTypes(registry);
-    });
-}
-
 /// A headless game as the host builds it, on a 900 × 600 screen (one pixel per reference
 /// unit) with silent clips of known lengths, a recording link opener and Esc wired to the
 /// back key. Frames are 1/60 s of real time.
 struct MainSceneGame {
     MainSceneGame() {
-        RegisterMainSceneTypesOnce();
+        RegisterGameTypes();
         Runtime& rt = game.runtime;
         rt.device().screenWidth = 900;
         rt.device().screenHeight = 600;

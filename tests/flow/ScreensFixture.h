@@ -1,15 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 
-#include "audio/SoundTypes.h"
 #include "flow/GameCatalog.h"
-#include "flow/MenuTypes.h"
 #include "flow/Shutter.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenSystem.h"
@@ -18,21 +14,10 @@
 
 namespace wr::test {
 
-inline void RegisterScreenTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The game's catalog first, so these are added only where it does not hold them yet.
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("MenuManager")) RegisterMenuTypes(registry);
-        if (!registry.Find("SoundManager")) RegisterSoundTypes(registry);
-    });
-}
-
 /// A headless main scene "Game" with tweens and animators, frames of 1/60 s of real time.
 struct ScreensGame {
     ScreensGame() {
-        RegisterScreenTypesOnce();
+        RegisterGameTypes();
         main = &game.runtime.scenes().CreateScene("Game");
         animation = game.runtime.AddSystem<AnimationSystem>();
         tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);

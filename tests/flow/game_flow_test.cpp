@@ -5,6 +5,7 @@
 
 #include "flow/MainSceneFixture.h"
 #include "flow/Menu.h"
+#include "platform/core/ComponentRegistry.h"
 #include "progress/Progress.h"
 #include "services/AdsManager.h"
 

@@ -26,7 +26,7 @@ class ScreensTestScene : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterGameTypes();
-        test::RegisterScreenTypesOnce();
+        RegisterGameTypes();
         Runtime& rt = game.runtime;
         rt.AddSystem<AnimationSystem>();
         tweens = rt.AddSystem<TweenSystem>(rt);

@@ -6,6 +6,7 @@
 
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"
+#include "platform/core/ComponentRegistry.h"
 #include "store/LogCapture.h"
 
 namespace wr {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -20,7 +19,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -30,22 +28,12 @@
 #include "screens/GameMenu.h"
 #include "screens/HUDMenu.h"
 #include "screens/PauseMenu.h"
-#include "screens/PlayScreenTypes.h"
 #include "screens/RateMenu.h"
 #include "screens/SkipLevelMenu.h"
 #include "screens/WinMenu.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-inline void RegisterPlayScreenTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("GameMenu")) RegisterPlayScreenTypes(registry);
-    });
-}
 
 /// The HUD with a rewarded video the test switches on and off.
 class TestGameMenu : public GameMenu {
@@ -61,7 +49,7 @@ class TestGameMenu : public GameMenu {
 /// Frames are 1/60 s of real time.
 struct PlayScreensGame {
     PlayScreensGame() {
-        RegisterPlayScreenTypesOnce();
+        RegisterGameTypes();
         main = &game.runtime.scenes().CreateScene("Game");
         game.runtime.AddSystem<AnimationSystem>();
         tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,30 +12,19 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenSystem.h"
 #include "progress/Progress.h"
-#include "screens/RewardTypes.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-inline void RegisterRewardTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("WinMenu")) RegisterRewardTypes(registry);
-    });
-}
 
 /// A headless main scene with tweens, animators, silent candy and interface clips, a sound
 /// manager and seeded progress. Frames are 1/60 s of real time.
 struct RewardsGame {
     RewardsGame() {
-        RegisterRewardTypesOnce();
+        RegisterGameTypes();
         main = &game.runtime.scenes().CreateScene("Game");
         game.runtime.AddSystem<AnimationSystem>();
         tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);

@@ -1,22 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "audio/SoundTypes.h"
 #include "flow/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
-#include "flow/MenuTypes.h"
 #include "flow/Shutter.h"
-#include "i18n/I18nTypes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
@@ -24,34 +19,18 @@
 #include "platform/tween/TweenSystem.h"
 #include "screens/CartoonMenu.h"
 #include "screens/LevelsMenu.h"
-#include "screens/SelectionTypes.h"
 #include "screens/StageMenu.h"
-#include "services/ServiceTypes.h"
 #include "sound/SoundScene.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-inline void RegisterSelectionTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The game's catalog first, so these are added only where it does not hold them yet.
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("MenuManager")) RegisterMenuTypes(registry);
-        if (!registry.Find("SoundManager")) RegisterSoundTypes(registry);
-        if (!registry.Find("LocalisedText")) RegisterI18nTypes(registry);
-        if (!registry.Find("LinksManager")) RegisterServiceTypes(registry);
-        if (!registry.Find("StageMenu")) RegisterSelectionTypes(registry);
-    });
-}
 
 /// A headless game whose main scene (tests/screens/data/SelectionGame.json) holds the managers
 /// the selection screens call and the screens as the game's prefabs, on a screen `width` ×
 /// `height` pixels. Frames are 1/60 s of real time; pointer events go through the input system.
 struct SelectionGame {
     explicit SelectionGame(int width = 1080, int height = 720) {
-        RegisterSelectionTypesOnce();
+        RegisterGameTypes();
         Runtime& rt = game.runtime;
         rt.device().screenWidth = width;
         rt.device().screenHeight = height;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/GameCatalog.h"
 #include "level/Background.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -201,7 +202,7 @@ TEST_F(LevelList, TheStoryButtonReplaysTheCartoonOverTheTalesBackdrop) {
 
 /// A page built in code, with a child whose number part is beyond the page's count.
 TEST(LevelNumbering, AChildBeyondTheCountOfAPageIsHiddenAndNeverNumbered) {
-    test::RegisterSelectionTypesOnce();
+    RegisterGameTypes();
     test::TestRuntime game;
     game.runtime.scenes().CreateScene("Test");
     GameObject* screen = game.runtime.CreateObject("levels3Menu");

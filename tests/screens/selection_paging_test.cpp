@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flow/GameCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "progress/Progress.h"
@@ -125,7 +126,7 @@ TEST(NewBadge, HidesItselfOnActivationOnceItsLevelIsOpen) {
 class StandAloneSwipe : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::RegisterSelectionTypesOnce();
+        RegisterGameTypes();
         Runtime& rt = game.runtime;
         rt.device().screenWidth = 1080;
         input = rt.AddSystem<InputSystem>(rt);
@@ -198,7 +199,7 @@ TEST_F(StandAloneSwipe, TheScreenIgnoresSwipesWhileItsManualSwitchIsOff) {
 }
 
 TEST(StandAloneLevelSwipe, DampsLeftwardsOnItsLastPage) {
-    test::RegisterSelectionTypesOnce();
+    RegisterGameTypes();
     test::TestRuntime game;
     game.runtime.device().screenWidth = 1000;
     game.runtime.scenes().CreateScene("Test");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameCatalog.h"
 #include "flow/MenuManager.h"
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"
@@ -81,7 +82,7 @@ TEST(CartoonAnimations, EveryControllerOfTheCartoonsAndTheTaleLockLoads) {
 }
 
 TEST(CartoonAlone, WithoutTheMainSceneTheCartoonLeavesTheCurtainAlone) {
-    test::RegisterSelectionTypesOnce();
+    RegisterGameTypes();
     test::ScreensGame screens;
     Shutter& curtain = screens.Curtain();
     GameObject* menus = screens.game.runtime.CreateObject("MenuManager");

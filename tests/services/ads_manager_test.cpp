@@ -6,32 +6,21 @@
 #include <vector>
 
 #include "flow/GameCatalog.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "services/AdsManager.h"
-#include "services/AdsTypes.h"
 #include "services/RemoteConfigManager.h"
 #include "support/TestRuntime.h"
 
 namespace wr {
 namespace {
 
-void RegisterOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        if (!ComponentRegistry::Global().Find("AdsManager"))
-            RegisterAdsTypes(ComponentRegistry::Global());
-    });
-}
-
 /// An ad controller made as the main scene makes it, its continuations and overlay events
 /// writing into a journal.
 class AdsManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterOnce();
+        RegisterGameTypes();
         game.runtime.scenes().CreateScene("Game");
     }
 

@@ -2,14 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "audio/SoundCell.h"
 #include "audio/SoundManager.h"
-#include "audio/SoundTypes.h"
 #include "flow/GameCatalog.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -21,16 +19,6 @@
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-inline void RegisterSoundTypesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The game's catalog first, so these are added only where it does not hold them yet.
-        RegisterGameTypes();
-        if (!ComponentRegistry::Global().Find("SoundManager"))
-            RegisterSoundTypes(ComponentRegistry::Global());
-    });
-}
 
 inline AudioClip SilentClip(double seconds) {
     AudioClip clip;
@@ -52,7 +40,7 @@ inline const std::vector<std::pair<std::string, double>>& TestClips() {
 /// lengths, and helpers to make the sound manager and look at its channels.
 struct SoundScene {
     SoundScene() {
-        RegisterSoundTypesOnce();
+        RegisterGameTypes();
         main = &game.runtime.scenes().CreateScene("Game");
         clips = std::make_shared<AudioClipLibrary>();
         for (const auto& [name, seconds] : TestClips()) clips->Add(name, SilentClip(seconds));

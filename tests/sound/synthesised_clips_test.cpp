@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "audio/SynthesisedClips.h"
+#include "flow/GameCatalog.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "sound/SoundScene.h"
 #include "store/LogCapture.h"
@@ -53,7 +54,7 @@ TEST_F(SynthesisedClipsTest, BrokenFilesAndAliasChainsHaveNoClip) {
 }
 
 TEST(SynthesisedGameSounds, TheSoundManagerPlaysTheSynthesisersClick) {
-    test::RegisterSoundTypesOnce();
+    RegisterGameTypes();
     test::TestRuntime game;
     game.runtime.scenes().CreateScene("Game");
     auto* audio = game.runtime.AddSystem<AudioSystem>(
