@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
 namespace wr {

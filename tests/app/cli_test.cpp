@@ -5,7 +5,7 @@
 
 #include "app/RunGame.h"
 #include "platform/store/SqliteStore.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

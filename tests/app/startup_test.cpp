@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/RunGame.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

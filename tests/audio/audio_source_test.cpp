@@ -14,7 +14,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
 namespace wr {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioMixer.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr {
 namespace {

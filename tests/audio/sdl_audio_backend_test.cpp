@@ -9,7 +9,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioBackend.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

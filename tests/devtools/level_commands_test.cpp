@@ -8,7 +8,7 @@
 #include "devtools/LevelCommands.h"
 #include "devtools/LevelFixtures.h"
 #include "devtools/Replay.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -10,7 +10,7 @@
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "devtools/Replay.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "devtools/LevelFixtures.h"
 #include "devtools/Solver.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr {
 namespace {

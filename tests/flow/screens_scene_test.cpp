@@ -15,7 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "sound/SoundScene.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr {
 namespace {

@@ -7,7 +7,7 @@
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"
 #include "platform/core/ComponentRegistry.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
 namespace wr {

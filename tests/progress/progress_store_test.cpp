@@ -12,7 +12,7 @@
 
 #include "platform/store/MemoryStore.h"
 #include "progress/ProgressFixture.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr::test {
 namespace {

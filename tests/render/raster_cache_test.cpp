@@ -9,8 +9,8 @@
 #include "platform/render/RasterCache.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SpriteCache.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteCache.h"
 #include "render/RenderFixture.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace wr::test {
 namespace {

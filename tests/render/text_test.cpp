@@ -6,7 +6,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TextLayout.h"
 #include "render/RenderFixture.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace wr::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "render/RenderFixture.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/services/RecordingLinkOpener.h"
 #include "services/LinksManager.h"
 #include "services/ServiceTypes.h"
-#include "store/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
 namespace wr {

@@ -6,8 +6,8 @@
 #include "flow/GameCatalog.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "sound/SoundScene.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/store/SqliteStore.h"
-#include "store/LogCapture.h"
-#include "store/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
-#include "store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace wr {
 namespace {

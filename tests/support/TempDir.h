@@ -14,7 +14,7 @@ class TempDir {
         std::random_device entropy;
         const auto base = std::filesystem::temp_directory_path();
         do {
-            path = base / ("wr_store_" + std::to_string(entropy()));
+            path = base / ("wr_test_" + std::to_string(entropy()));
         } while (!std::filesystem::create_directory(path));
     }
     ~TempDir() {
