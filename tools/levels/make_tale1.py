@@ -288,31 +288,31 @@ def level_13():
     ]
 
 
-@level(14, "The jumpers again, with two wide monsters on Senior and ice and a stone in the "
-           "way: the ice does not pop and the stone only rings. Junior stands across two "
-           "columns over two springs; only one flight passes the cookie. Two pops are enough for "
-           "the one who sees how.")
+@level(14, "The ramp is a red door: let Junior go and he slides down it to the monster on "
+           "Senior. The cookie hangs under the ramp, over a portal whose partner is above "
+           "Senior: open the door first and he falls through the cookie instead. A weight on "
+           "the button opens it, but the stone does not travel through portals; the ice "
+           "monster, which does not pop, does: drop it into the portal above Senior and it comes "
+           "out over the button.")
 def level_14():
-    return header(2) + [
-        ground("Ground_R", 2, -3.8, 6),
-        jumper("Jumper_L", -3.5, -3, rotation=-25),
-        jumper("Jumper_R", -2.4, -3, rotation=-35),
-        monster("Monster_L1", -3.5, -0.22, static=True),
-        monster("Monster_R1", -2.5, -0.22, colour="blue", static=True),
-        monster("Monster_L2", -3.5, 0.74, colour="yellow"),
-        monster("Monster_R2", -2.5, 0.74, colour="red"),
-        junior(-3.0, 1.68, jump=350),
-        {"name": "Barrier", "position": [-0.5, -2.5], "components": [
-            {"type": "BoxCollider2D", "size": [0.4, 2]},
-            {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [0.4, 2],
-             "sortingOrder": 1}]},
-        senior(2),
-        monster("Monster_S1", 2, -1.82, colour="blue", shape="wide", static=True),
-        monster("Monster_S2", 2, -0.86, colour="green", shape="wide"),
-        pillar("Wall", 4.3, -2.0, 3),
-        monster("IceMonster", -5.5, 2.5, ice=True, static=True),
-        stone("Stone", -5.5, 3.48),
-        cookie(0, 0.5),
+    x = -2.3  # the layout, drawn around Senior at 2.8, moved to the middle of the screen
+    return header(3) + [
+        ground("Ground_R", x + 3.3, -3.8, 3),
+        senior(x + 2.8),
+        monster("Monster_S", x + 2.8, -1.82, colour="blue", shape="wide"),
+        pillar("Wall", x + 4.6, -2.0, 3),
+        door("Ramp", x + 2.0, -0.9, rotation=50),
+        monster("Monster_J", x + 0.6, 1.4, colour="yellow", static=True),
+        junior(x + 0.6, 2.33),
+        cookie(x + 0.6, -0.8),
+        portal("Portal_A", x + 0.6, -1.95, "Portal_B"),
+        portal("Portal_B", x + 3.5, 0.6, "Portal_A"),
+        ground("Shelf", x + 0.6, -3.8, 1),
+        button("Button", x + 0.6, -3.5),
+        monster("Monster_T", x + 3.0, 1.7, static=True),
+        stone("Stone", x + 3.0, 2.66),
+        monster("Monster_K", x + 4.0, 1.7, colour="red", static=True),
+        monster("IceMonster", x + 4.0, 2.66, ice=True),
         deadline(),
     ]
 
