@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 #include <spdlog/spdlog.h>
 
 #include "flow/GameCatalog.h"
-#include "level/HeroTypes.h"
-#include "level/MechanismTypes.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -24,17 +21,6 @@
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-/// Every engine and level type, registered once per process.
-inline void RegisterLevelTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("Universe")) RegisterHeroTypes(registry);
-        if (!registry.Find("Monster")) RegisterMechanismTypes(registry);
-    });
-}
 
 inline std::filesystem::path MechanismFixture(const std::string& name) {
     return std::filesystem::path(WR_TESTS_DIR) / "level" / "data" / "mechanisms" / (name + ".json");
@@ -73,7 +59,7 @@ class LogLines {
 /// of the next step, before that step's physics.
 struct MechanismLevel {
     MechanismLevel() {
-        RegisterLevelTypes();
+        RegisterGameTypes();
         AddEngineSystems(game.runtime);
         input = game.runtime.GetSystem<InputSystem>();
     }

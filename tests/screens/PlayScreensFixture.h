@@ -31,6 +31,7 @@
 #include "screens/RateMenu.h"
 #include "screens/SkipLevelMenu.h"
 #include "screens/WinMenu.h"
+#include "sound/SoundScene.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
@@ -54,11 +55,7 @@ struct PlayScreensGame {
         game.runtime.AddSystem<AnimationSystem>();
         tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);
         auto clips = std::make_shared<AudioClipLibrary>();
-        for (const char* name : kClips) {
-            AudioClip clip;
-            clip.samples.assign(static_cast<size_t>(30 * clip.sampleRate) * clip.channels, 0.0f);
-            clips->Add(name, std::move(clip));
-        }
+        for (const char* name : kClips) clips->Add(name, SilentClip(30));
         game.runtime.AddSystem<AudioSystem>(game.runtime, clips);
 
         Build("GameManager", [&](GameObject& o) { gm = o.AddComponent<GameManager>(); });

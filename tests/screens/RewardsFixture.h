@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenSystem.h"
 #include "progress/Progress.h"
+#include "sound/SoundScene.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
@@ -29,11 +30,7 @@ struct RewardsGame {
         game.runtime.AddSystem<AnimationSystem>();
         tweens = game.runtime.AddSystem<TweenSystem>(game.runtime);
         auto clips = std::make_shared<AudioClipLibrary>();
-        for (const char* name : kClips) {
-            AudioClip clip;
-            clip.samples.assign(static_cast<size_t>(0.1 * clip.sampleRate) * clip.channels, 0.0f);
-            clips->Add(name, std::move(clip));
-        }
+        for (const char* name : kClips) clips->Add(name, SilentClip(0.1));
         game.runtime.AddSystem<AudioSystem>(game.runtime, clips);
         Progress::Init();
         sound = Build("SoundManager", [](GameObject& o) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,9 +10,7 @@
 
 #include "flow/GameCatalog.h"
 #include "flow/GameManager.h"
-#include "level/HeroTypes.h"
 #include "level/LevelAchievements.h"
-#include "level/MechanismTypes.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -26,17 +23,6 @@
 #include "support/TestRuntime.h"
 
 namespace wr::test {
-
-/// Every engine and level type, registered once per process (whoever registers first).
-inline void RegisterHeroTestTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("Universe")) RegisterHeroTypes(registry);
-        if (!registry.Find("Monster")) RegisterMechanismTypes(registry);
-    });
-}
 
 inline std::filesystem::path HeroFixture(const std::string& name) {
     return std::filesystem::path(WR_TESTS_DIR) / "level" / "data" / "heroes" / (name + ".json");
@@ -93,7 +79,7 @@ struct HeroLevel {
     static constexpr const char* kLevel = "Level_1_1";
 
     HeroLevel() {
-        RegisterHeroTestTypes();
+        RegisterGameTypes();
         AddEngineSystems(game.runtime);
         input = game.runtime.GetSystem<InputSystem>();
     }
