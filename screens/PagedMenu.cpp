@@ -20,10 +20,7 @@ constexpr float kTurnDivisor = 2.5f;
 void PagedMenu::OnEnable() {
     canSwipe = true;
     coefScreen = SwipePaging::CoefScreen(runtime(), WW);
-    swipes_.Subscribe(
-        runtime(), [this](const SwipeEvent& e) { On_SwipeStart(e); },
-        [this](const SwipeEvent& e) { On_Swipe(e); },
-        [this](const SwipeEvent& e) { On_SwipeEnd(e); });
+    swipes_.Subscribe(runtime(), *this);
 }
 
 void PagedMenu::OnDisable() {

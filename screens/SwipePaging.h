@@ -47,6 +47,15 @@ class SwipePaging {
 
         void Subscribe(Runtime& runtime, SwipeSignal::Handler onStart, SwipeSignal::Handler onMove,
                        SwipeSignal::Handler onEnd);
+        /// Subscribes `screen`'s On_SwipeStart, On_Swipe and On_SwipeEnd; `screen` must
+        /// unsubscribe before it goes.
+        template <class Screen>
+        void Subscribe(Runtime& runtime, Screen& screen) {
+            Subscribe(
+                runtime, [&screen](const SwipeEvent& e) { screen.On_SwipeStart(e); },
+                [&screen](const SwipeEvent& e) { screen.On_Swipe(e); },
+                [&screen](const SwipeEvent& e) { screen.On_SwipeEnd(e); });
+        }
         void Unsubscribe();
         bool subscribed() const { return recognizer_ != nullptr; }
 

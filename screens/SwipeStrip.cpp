@@ -8,10 +8,7 @@ namespace wr {
 void SwipeStrip::OnEnable() {
     canSwipe = true;
     coefScreen = SwipePaging::CoefScreen(runtime(), WW);
-    swipes_.Subscribe(
-        runtime(), [this](const SwipeEvent& e) { On_SwipeStart(e); },
-        [this](const SwipeEvent& e) { On_Swipe(e); },
-        [this](const SwipeEvent& e) { On_SwipeEnd(e); });
+    swipes_.Subscribe(runtime(), *this);
 }
 
 void SwipeStrip::OnDisable() {
