@@ -5,14 +5,15 @@
 #include "flow/GameCatalog.h"
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
+#include "flow/WindowResolution.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/Window.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/RecordingLinkOpener.h"
-#include "platform/render/Window.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
@@ -72,6 +73,8 @@ bool GameHost::Start() {
             spdlog::error("cannot open the window: {} (try --headless)", e.what());
             return false;
         }
+        // The preloader sets the rendering resolution through it.
+        runtime_->AddSystem<WindowResolution>(*window_);
     }
     if (options_.headless && (!options_.screenshot.empty() || options_.quitWhenReady))
         RenderSystem::AddHeadless(*runtime_);
@@ -104,7 +107,8 @@ int GameHost::Run() {
         if (runtime_->quitRequested()) return true;
         if (options_.seconds <= 0) return false;
         const TimeState& t = runtime_->time();
-        return t.gameTime + 1e-9 >= options_.seconds || t.realTime >= options_.seconds + kFrozenGrace;
+        return t.gameTime + 1e-9 >= options_.seconds ||
+               t.realTime >= options_.seconds + kFrozenGrace;
     };
     // Checked after the frame: by then it has been drawn.
     constexpr double kReadyTimeout = 60;  ///< real seconds

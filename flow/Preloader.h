@@ -13,9 +13,10 @@ class Text;
 /// screens, writes the legal notice, and unloads its own scene when the splash animation says
 /// so. Load, FinishLoading and Desrtoy are called by the splash animation's events.
 ///
-/// The resolution goes through the runtime's DisplayResolution; a headless game without one is
-/// given a RecordedResolution whose native size is the device's screen, a windowed game without
-/// one keeps its resolution (logged). Main thread only.
+/// The resolution goes through the runtime's DisplayResolution (the host gives a windowed game
+/// a WindowResolution); a headless game without one is given a RecordedResolution whose native
+/// size is the device's screen, and a game with neither keeps its resolution (logged). Main
+/// thread only.
 class Preloader : public Component {
   public:
     /// The splash's animator, taken from this object at creation.

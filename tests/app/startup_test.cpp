@@ -38,6 +38,16 @@ TEST(Startup, QuitWhenReadyStopsAtTheMainMenuAndKeepsTheRastersForTheNextStart) 
     EXPECT_EQ(Entries(cache), kept);
 }
 
+TEST(Startup, AWindowedGameReachesTheMainMenuAndTheSplashSetsItsResolution) {
+    testing::TempDir dir;
+    const test::GameRun run = test::RunGame(
+        "--quit-when-ready --verbose --cache-dir none --data-dir " + dir.Path().string(),
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("main menu ready after"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no display resolution"), std::string::npos) << run.output;
+}
+
 TEST(Startup, RastersGoToTheXdgCacheFolderUnlessToldNone) {
     const struct {
         const char* option;
