@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
+#include "screens/AwardGUI.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
 
@@ -57,6 +58,12 @@ class Tour {
     StageMenu& tales() { return *dynamic_cast<StageMenu*>(menus().stageMenu); }
     WinMenu& win() { return *dynamic_cast<WinMenu*>(menus().winMenu); }
     bool CurtainOpen() { return !menus().shutter->gameObject().activeSelf(); }
+    /// The award pop-up's plate is up.
+    bool AwardShowing() {
+        const AwardGUI* gui =
+            menus().awardGUI ? menus().awardGUI->GetComponent<AwardGUI>() : nullptr;
+        return gui && gui->isShowing();
+    }
 
     void Shot(const char* name) {
         const std::filesystem::path file = dir_ / (std::string(name) + ".png");
@@ -118,7 +125,8 @@ class Tour {
     }
 
     void LevelLists() {
-        const int stars[][3] = {{1, 1, 1}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}};
+        // Level 1 with one star only: winning it with three later pays the difference.
+        const int stars[][3] = {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}};
         for (int level = 1; level <= 6; ++level) {
             const int* s = stars[level - 1];
             Progress::SaveLevel(1, level, 1, {s[0], s[1], s[2]}, 0, 0);
@@ -164,17 +172,13 @@ class Tour {
     }
 
     void Wins() {
-        // Level 1 won with its solution: three stars, candies flying, the first award.
+        // Level 1 won with its solution: three stars, candies flying.
         game_.PlayTaps(Replay::Load(game_.runtime().resources().assetsDir() /
                                     "levels/solutions/Level_1_1.json")
                            .taps);
         game_.RunUntil([&] { return win().onScene; }, 20);
-        game_.RunFor(2.2);
+        game_.RunFor(2.2);  // the stars lit, the candies flying to the counter
         Shot("win_three_stars");
-        game_.RunUntil([&] { return menus().awardGUI && menus().awardGUI->activeInHierarchy(); },
-                       5);
-        game_.RunFor(0.8);
-        Shot("award_popup");
         game_.RunFor(4);
 
         // Level 8 (no first-level exception to the offer) ended by the Alarmy: the zoom.
@@ -189,9 +193,13 @@ class Tour {
         game_.RunFor(1.6);
         Shot("alarmy_zoom");
         game_.RunUntil([&] { return win().onScene; }, 8);
+        // Level 8 reached earns an award: its pop-up drops in over the win screen.
+        game_.RunUntil([&] { return AwardShowing(); }, 6);
+        game_.RunFor(0.6);
+        Shot("award_popup");
 
         // One star, with the offer as it shows when a rewarded video is ready.
-        game_.RunUntil([&] { return !menus().awardGUI->activeInHierarchy(); }, 10);
+        game_.RunUntil([&] { return !AwardShowing(); }, 10);
         win().countOfStars = 1;
         win().Show();
         game_.RunFor(2.2);

@@ -68,18 +68,21 @@ TEST_F(WholeRoad, WinNextLoseRestartPauseAndLeave) {
     EXPECT_EQ(win().countOfStars, best);
     EXPECT_EQ(win().completeText->text, LocalisationManager::GetValue(result.title));
     EXPECT_EQ(game.runtime().time().timeScale, 0) << "the level is frozen under the win screen";
-    game.RunFor(4);  // stars lit one by one, candies flying
+
+    // Waking Senior earned the first award: its pop-up drops in over the win screen.
+    EXPECT_EQ(store().GetInt("WakeUp"), 1);
+    const double won = game.realTime();
+    ASSERT_TRUE(game.RunUntil([&] { return award().isShowing(); }, 4));
+    EXPECT_EQ(award().awardName->text, LocalisationManager::GetValue("got_award"));
+    EXPECT_EQ(award().awardDescription->text, LocalisationManager::GetValue("ach_WakeUp_name"));
+
+    game.RunFor(4 - (game.realTime() - won));  // stars lit one by one, candies flying
     EXPECT_EQ(Progress::Coins(), result.coins);
     EXPECT_EQ(Progress::LoadLevel(1, 1, "star1") + Progress::LoadLevel(1, 1, "star2") +
                   Progress::LoadLevel(1, 1, "star3"),
               best);
     EXPECT_EQ(Progress::LoadLevel(1, 2, "open"), 1) << "level 2 opens";
 
-    // Waking Senior earned the first award: its pop-up shows on the win screen.
-    EXPECT_EQ(store().GetInt("WakeUp"), 1);
-    ASSERT_TRUE(game.RunUntil([&] { return award().award && award().award->activeSelf(); }, 5));
-    EXPECT_EQ(award().awardName->text, LocalisationManager::GetValue("got_award"));
-    EXPECT_EQ(award().awardDescription->text, LocalisationManager::GetValue("ach_WakeUp_name"));
     game.RunFor(4);
 
     // Next: level 2 behind the curtain.
