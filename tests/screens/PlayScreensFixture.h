@@ -108,15 +108,10 @@ struct PlayScreensGame {
         });
     }
 
-    /// An object switched off, given its components by `build`, then switched on, as from a
-    /// scene file.
+    /// See TestRuntime::Build.
     GameObject* Build(const std::string& name, const std::function<void(GameObject&)>& build,
                       GameObject* parent = nullptr, bool active = true) {
-        GameObject* o = game.runtime.CreateObject(name, parent);
-        o->SetActive(false);
-        build(*o);
-        if (active) o->SetActive(true);
-        return o;
+        return game.Build(name, build, parent, active);
     }
     GameObject* Child(GameObject& parent, const std::string& name) {
         return game.runtime.CreateObject(name, &parent);

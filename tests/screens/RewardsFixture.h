@@ -39,15 +39,10 @@ struct RewardsGame {
                 })->GetComponent<SoundManager>();
     }
 
-    /// An object switched off, given its components by `build`, then switched on, so its
-    /// components are created with their fields set, as from a scene file.
+    /// See TestRuntime::Build.
     GameObject* Build(const std::string& name, const std::function<void(GameObject&)>& build,
                       GameObject* parent = nullptr, bool active = true) {
-        GameObject* o = game.runtime.CreateObject(name, parent);
-        o->SetActive(false);
-        build(*o);
-        if (active) o->SetActive(true);
-        return o;
+        return game.Build(name, build, parent, active);
     }
 
     /// A GameManager on the given level.

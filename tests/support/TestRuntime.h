@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/MemoryStore.h"
@@ -24,6 +26,18 @@ struct TestRuntime {
     }
     /// Runs frames until `seconds` of real time have passed.
     void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+    /// An object made switched off, given its components by `build`, then switched on (unless
+    /// `active` is false), so its components are created with their fields set, as from a
+    /// scene file.
+    GameObject* Build(const std::string& name, const std::function<void(GameObject&)>& build,
+                      GameObject* parent = nullptr, bool active = true) {
+        GameObject* o = runtime.CreateObject(name, parent);
+        o->SetActive(false);
+        build(*o);
+        if (active) o->SetActive(true);
+        return o;
+    }
 
     VirtualClock clock;
     MemoryStore store;
