@@ -11,7 +11,7 @@
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
 #include "devtools/ScreenshotsCommand.h"
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 #include "platform/core/Log.h"
 #include "platform/render/RasterCache.h"
 

@@ -21,7 +21,7 @@
 
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "devtools/Solver.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 #include "i18n/LocalisedText.h"
 #include "level/Cookie.h"
 #include "platform/anim/AnimController.h"

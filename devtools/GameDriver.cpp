@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "audio/SoundManager.h"
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 #include "level/Universe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

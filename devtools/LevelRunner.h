@@ -8,7 +8,7 @@
 
 #include "devtools/Replay.h"
 #include "devtools/ReplayFeeder.h"
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Resources.h"
 

@@ -7,10 +7,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "flow/RecordedResolution.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/RecordedResolution.h"
 #include "platform/ui/Text.h"
 
 namespace wr {

@@ -8,7 +8,7 @@
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

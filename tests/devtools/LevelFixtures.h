@@ -4,7 +4,7 @@
 #include <string>
 
 #include "devtools/LevelRunner.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 
 namespace wr::test {
 

@@ -8,7 +8,7 @@
 
 #include "audio/SoundManager.h"
 #include "flow/BackKey.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/Shutter.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -6,7 +6,7 @@
 #include "flow/MainSceneFixture.h"
 #include "flow/Preloader.h"
 #include "flow/PreloaderScript.h"
-#include "flow/RecordedResolution.h"
+#include "platform/render/RecordedResolution.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/InformMenu.h"
 #include "flow/MenuManager.h"
 #include "flow/ScreensFixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "i18n/I18nTypes.h"
 #include "i18n/LocalisationButton.h"
 #include "i18n/LocalisationManager.h"

@@ -10,7 +10,8 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
-#include "flow/GameCatalog.h"
+#include "game/EngineSystems.h"
+#include "game/GameCatalog.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"

@@ -6,7 +6,7 @@
 
 #include "audio/SoundCell.h"
 #include "audio/SoundManager.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClip.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"

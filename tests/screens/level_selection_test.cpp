@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "level/Background.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

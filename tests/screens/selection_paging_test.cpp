@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "progress/Progress.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "flow/MenuManager.h"
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "services/AdsManager.h"

@@ -8,7 +8,7 @@
 
 #include "audio/SoundCell.h"
 #include "audio/SoundManager.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"

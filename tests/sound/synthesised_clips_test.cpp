@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "audio/SynthesisedClips.h"
-#include "flow/GameCatalog.h"
+#include "game/GameCatalog.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "sound/SoundScene.h"
 #include "support/LogCapture.h"

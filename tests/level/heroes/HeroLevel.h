@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/GameCatalog.h"
+#include "game/EngineSystems.h"
+#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "level/LevelAchievements.h"
 #include "level/Universe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/DisplayResolution.h"
+#include "platform/render/DisplayResolution.h"
 
 namespace wr {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/DisplayResolution.h"
+#include "platform/render/DisplayResolution.h"
 
 namespace wr {
 

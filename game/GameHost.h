@@ -38,7 +38,7 @@ struct GameOptions {
 /// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
 /// The executable, the tests and the tools all start the game through this class.
 class GameHost {
-public:
+  public:
     explicit GameHost(GameOptions options);
     ~GameHost();
 
@@ -60,7 +60,7 @@ public:
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
-private:
+  private:
     GameOptions options_;
     std::unique_ptr<VirtualClock> virtualClock_;
     std::unique_ptr<SystemClock> systemClock_;

@@ -1,4 +1,4 @@
-#include "flow/WindowResolution.h"
+#include "platform/render/WindowResolution.h"
 
 #include <spdlog/spdlog.h>
 

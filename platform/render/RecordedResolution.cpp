@@ -1,4 +1,4 @@
-#include "flow/RecordedResolution.h"
+#include "platform/render/RecordedResolution.h"
 
 namespace wr {
 

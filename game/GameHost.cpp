@@ -1,17 +1,18 @@
-#include "flow/GameHost.h"
+#include "game/GameHost.h"
 
 #include <spdlog/spdlog.h>
 
-#include "flow/GameCatalog.h"
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
-#include "flow/WindowResolution.h"
+#include "game/EngineSystems.h"
+#include "game/GameCatalog.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowResolution.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/store/MemoryStore.h"

@@ -1,0 +1,36 @@
+#include "game/EngineSystems.h"
+
+#include "audio/SynthesisedClips.h"
+#include "flow/BackKey.h"
+#include "level/Universe.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace wr {
+
+void AddEngineSystems(Runtime& runtime) {
+    PhysicsWorld& physics = PhysicsWorld::Of(runtime);
+    auto* input = runtime.AddSystem<InputSystem>(runtime);
+    input->topColliderAt = [&physics](Vec2 world) -> GameObject* {
+        Collider* collider = physics.TopColliderAt(world);
+        return collider ? &collider->gameObject() : nullptr;
+    };
+    // Esc is the back button of the screen on top.
+    input->onBack.Add([] { BackKey::Press(); });
+    // R restarts a level that runs by itself (the level controller decides whether it does).
+    input->onRestartKey.Add([] {
+        if (Universe::instance) Universe::instance->restartKeyHeld = true;
+    });
+    runtime.AddSystem<AnimationSystem>();
+    runtime.AddSystem<TweenSystem>(runtime);
+    runtime.AddSystem<AudioSystem>(runtime,
+                                   SynthesisedClips(runtime.resources().assetsDir() / "sounds"));
+}
+
+}  // namespace wr
