@@ -12,6 +12,7 @@
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
+#include "devtools/SoundCoverage.h"
 #include "game/GameHost.h"
 #include "i18n/LocalisedText.h"
 #include "level/Cookie.h"
@@ -84,6 +85,31 @@ void ForEachObject(const Scene& scene, const std::function<void(const GameObject
     for (const auto& root : scene.roots()) walk(*root);
 }
 
+/// One line for each operation that the animation `controller` of `object` calls and no
+/// component of the object answers: the animator would only log it, and what the event stands
+/// for (a sound, the end of an outcome) would not happen. A controller that does not load
+/// gives none here, as CheckResources reports it.
+std::vector<std::string> UnansweredEvents(const GameObject& object, const std::string& controller) {
+    std::shared_ptr<const AnimController> loaded;
+    try {
+        loaded = AnimController::Load(object.runtime().resources(), controller);
+    } catch (const std::exception&) {
+        return {};
+    }
+    const auto answers = [&object](const std::string& call) {
+        return std::any_of(
+            object.components().begin(), object.components().end(),
+            [&call](const auto& c) { return c->typeInfo() && c->typeInfo()->FindOperation(call); });
+    };
+    std::set<std::string> lines;
+    for (const AnimClip& clip : loaded->clips)
+        for (const AnimEvent& event : clip.events)
+            if (!answers(event.call))
+                lines.insert("animation '" + controller + "': clip '" + clip.name + "' calls '" +
+                             event.call + "', which no component of the object answers");
+    return {lines.begin(), lines.end()};
+}
+
 /// Keeps a solver's thousands of runs from repeating each level warning thousands of times.
 class QuietLog {
   public:
@@ -153,10 +179,13 @@ std::vector<std::string> ContentCheck::MissingNames(const Scene& scene) {
                 if (!image->sprite.empty() && !SpriteExists(image->sprite))
                     say("sprite", image->sprite);
             } else if (auto* animator = dynamic_cast<const Animator*>(c)) {
-                if (!animator->controller.empty() &&
-                    !fs::is_regular_file(
+                if (animator->controller.empty()) continue;
+                if (!fs::is_regular_file(
                         options_.assetsDir / AnimController::FileFor(animator->controller), ec))
                     say("animation controller", animator->controller);
+                else
+                    for (const std::string& line : UnansweredEvents(object, animator->controller))
+                        missing.push_back("object '" + PathOf(object) + "': " + line);
             } else if (auto* play = dynamic_cast<const SoundPlay*>(c)) {
                 if (!play->soundName.empty() && !clipNames_.count(play->soundName))
                     say("sound", play->soundName);
@@ -166,6 +195,8 @@ std::vector<std::string> ContentCheck::MissingNames(const Scene& scene) {
             } else if (auto* manager = dynamic_cast<const SoundManager*>(c)) {
                 for (const std::string& name : manager->sounds)
                     if (!name.empty() && !clipNames_.count(name)) say("sound", name);
+                if (manager->playMusicOnStart && !clipNames_.count(manager->startMusic))
+                    say("sound", manager->startMusic);
             } else if (auto* text = dynamic_cast<const LocalisedText*>(c)) {
                 if (!text->ID.empty() && !textIds_.count(text->ID)) say("text id", text->ID);
             }
@@ -191,7 +222,13 @@ void ContentCheck::CheckResources(ContentReport& report) {
     for (const fs::path& file : JsonFiles(options_.assetsDir / "anim")) {
         try {
             const auto controller = AnimController::Load(rt.resources(), file.stem().string());
-            for (const AnimClip& clip : controller->clips)
+            sounds_.AddController(*controller);
+            for (const AnimClip& clip : controller->clips) {
+                for (const AnimEvent& event : clip.events)
+                    for (const std::string& sound : SoundCoverage::EventSounds(event))
+                        if (!clipNames_.count(sound))
+                            report.problems.push_back(file.string() + ": clip '" + clip.name +
+                                                      "': sound '" + sound + "' does not exist");
                 for (const AnimTrack& track : clip.tracks) {
                     if (track.property != AnimProperty::Sprite) continue;
                     for (const AnimKey& key : track.keys)
@@ -200,6 +237,7 @@ void ContentCheck::CheckResources(ContentReport& report) {
                                                       "': sprite '" + key.sprite +
                                                       "' does not exist");
                 }
+            }
         } catch (const std::exception& e) {
             report.problems.push_back(e.what());
         }
@@ -219,26 +257,30 @@ void ContentCheck::CheckResources(ContentReport& report) {
             Scene scratch(rt, "Prefab_" + file.stem().string());
             const Json entry = {{"name", file.stem().string()}, {"prefab", file.stem().string()}};
             SceneLoader(rt.resources()).BuildObject(entry, file.string(), scratch, nullptr);
-            for (const std::string& line : MissingNames(scratch))
-                report.problems.push_back(file.string() + ": " + line);
+            Survey(scratch, file, report);
         } catch (const std::exception& e) {
             report.problems.push_back(e.what());
         }
     }
 }
 
+void ContentCheck::Survey(const Scene& scene, const fs::path& file, ContentReport& report) {
+    for (const std::string& line : MissingNames(scene))
+        report.problems.push_back(file.string() + ": " + line);
+    ForEachObject(scene, [this](const GameObject& object) { sounds_.AddObject(object); });
+}
+
 void ContentCheck::CheckScenes(ContentReport& report) {
     GameHost host(ScratchGame(options_.assetsDir));
     Runtime& rt = host.runtime();
-    for (const fs::path& file : JsonFiles(options_.assetsDir / "scenes", "Cartoon_")) {
+    for (const fs::path& file : JsonFiles(options_.assetsDir / "scenes")) {
         try {
             const std::optional<std::string> text = Resources::ReadFile(file);
             if (!text) throw SceneError(file.string() + ": cannot be read");
             Scene scratch(rt, file.stem().string());
             SceneLoader(rt.resources())
                 .BuildScene(Resources::ParseJson(*text, file.string()), file.string(), scratch);
-            for (const std::string& line : MissingNames(scratch))
-                report.problems.push_back(file.string() + ": " + line);
+            Survey(scratch, file, report);
         } catch (const std::exception& e) {
             report.problems.push_back(e.what());
         }
@@ -263,7 +305,7 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
             SceneLoader(rt.resources())
                 .BuildScene(Resources::ParseJson(*text, file.string()), file.string(), scratch);
             LevelRules::Enforce(scratch, file.string());
-            for (const std::string& missing : MissingNames(scratch)) fail(missing);
+            Survey(scratch, file, report);
             ForEachObject(scratch, [&](const GameObject& object) {
                 if (object.GetComponent<Cookie>()) line.hasCookie = true;
             });
@@ -348,6 +390,17 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
     report.levels.push_back(line);
 }
 
+void ContentCheck::CheckSounds(ContentReport& report) {
+    const fs::path dir = options_.assetsDir / "sounds";
+    for (const std::string& name : SoundCoverage::CodeSounds())
+        if (!clipNames_.count(name))
+            report.problems.push_back("the game's code plays '" + name + "', which " +
+                                      (dir / (name + ".json")).string() + " does not give");
+    for (const SoundCoverage::Unplayed& unplayed : sounds_.UnplayedOf(clipNames_))
+        report.problems.push_back((dir / (unplayed.clip + ".json")).string() + ": " +
+                                  unplayed.reason);
+}
+
 ContentReport ContentCheck::Run() {
     ContentReport report;
     CheckResources(report);
@@ -356,6 +409,7 @@ ContentReport ContentCheck::Run() {
     if (levels.empty())
         report.problems.push_back((options_.assetsDir / "levels").string() + ": no levels");
     for (const fs::path& file : levels) CheckLevel(file, report);
+    CheckSounds(report);
     return report;
 }
 

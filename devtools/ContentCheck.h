@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/SoundCoverage.h"
 #include "platform/core/Resources.h"
 
 namespace wr {
@@ -48,13 +49,16 @@ struct ContentReport {
 
 /// The content check of the shipped assets:
 ///
-/// - every level (assets/levels/*.json) and cartoon scene (assets/scenes/Cartoon_*.json) builds
-///   without error, and every level keeps the level rules (LevelRules);
+/// - every level (assets/levels/*.json) and scene (assets/scenes/*.json) builds without error,
+///   and every level keeps the level rules (LevelRules);
 /// - every animation controller (assets/anim/*.json), text file (assets/text/*.json), sound
 ///   description (assets/sounds/*.json, through the synthesiser's library) and prefab loads;
 /// - every name those scenes and prefabs give exists: sprites (SpriteRenderer, Image and the
 ///   animations' sprite keys) as assets/art/NAME.svg, animation controllers, sound clips
-///   (SoundPlay, AudioSource, SoundManager) and localised text ids (LocalisedText);
+///   (SoundPlay, AudioSource, SoundManager, the animations' sound events and the code's own
+///   names) and localised text ids (LocalisedText);
+/// - every event of an object's animation is answered by a component of that object;
+/// - every sound clip can be played (SoundCoverage);
 /// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
 ///   the level offers (three with a cookie, two without);
 /// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one.
@@ -67,13 +71,19 @@ class ContentCheck {
     ContentReport Run();
 
     /// The names a built scene gives that do not exist, one "object 'A/B': sprite 'x' does
-    /// not exist" line each. Reads the localisation's ids and the clip names on first use.
+    /// not exist" line each, and the animation events its objects do not answer. Reads the
+    /// localisation's ids and the clip names on first use.
     std::vector<std::string> MissingNames(const Scene& scene);
 
   private:
     void LoadNames(std::vector<std::string>* problems);
     void CheckResources(ContentReport& report);
     void CheckScenes(ContentReport& report);
+    /// The names the code asks for exist, and every clip can be played; after everything else,
+    /// which feeds `sounds_`.
+    void CheckSounds(ContentReport& report);
+    /// MissingNames of `scene`, built from `file`, into the report; counts its sounds.
+    void Survey(const Scene& scene, const std::filesystem::path& file, ContentReport& report);
     void CheckLevel(const std::filesystem::path& file, ContentReport& report);
     bool SpriteExists(const std::string& name) const;
 
@@ -81,6 +91,7 @@ class ContentCheck {
     bool namesLoaded_ = false;
     std::set<std::string> textIds_;
     std::set<std::string> clipNames_;
+    SoundCoverage sounds_;
 };
 
 }  // namespace wr

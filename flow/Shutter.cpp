@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/TweenSystem.h"
@@ -41,12 +42,18 @@ void Shutter::Fade(float target, float duration, float delay, std::function<void
         return;
     }
     // Read and written through the curtain, so the fade follows the group even if the scene
-    // swaps it; the tween dies with the curtain's object.
+    // swaps it; the tween dies with the curtain's object. The curtain is heard as it starts to
+    // move, among the interface sounds, which a pause does not hold.
     tweens->Fade([this] { return opacity(); }, [this](float a) { SetOpacity(a); }, target, duration,
                  {.delay = delay,
                   .ease = Ease::CubicOut,
                   .useRealTime = true,
                   .owner = &gameObject(),
+                  .onStart =
+                      [target] {
+                          SoundManager::PlayEffect(target > 0 ? "curtainClose" : "curtainOpen",
+                                                   SoundFXChannel::Third);
+                      },
                   .onComplete = std::move(onComplete)});
 }
 

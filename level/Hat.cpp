@@ -1,10 +1,16 @@
 #include "level/Hat.h"
 
+#include "audio/SoundManager.h"
 #include "level/LevelAchievements.h"
+#include "level/Universe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
 namespace wr {
+
+void Hat::OnTap() {
+    if (Universe::instance && Universe::instance->canTap) SoundManager::PlayEffect("tapByOther");
+}
 
 void Hat::Destroy() {
     LevelAchievements::Report("MadHat");

@@ -1,5 +1,6 @@
 #include "level/HeroHazards.h"
 
+#include "audio/SoundManager.h"
 #include "flow/GameManager.h"
 #include "level/LevelAchievements.h"
 #include "level/Spike.h"
@@ -19,6 +20,7 @@ void HeroHazards::OnContact(const Collider& other, Rigidbody2D* body, Animator* 
                             bool& spiked) {
     if (!other.bodyObject().GetComponent<Spike>() || AlarmyRunning()) return;
     if (Universe::instance) Universe::instance->isDoings = true;
+    SoundManager::PlayEffect("spikeHit");
     if (body) {
         body->SetVelocity({0, 0});
         body->AddForceAtPosition({0, kSpikePush}, body->position());

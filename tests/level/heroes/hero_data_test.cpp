@@ -31,7 +31,10 @@ struct Outcome {
     const char* controller;
     int state;
     const char* clip;
-    std::vector<std::string> calls;  ///< the events of the clip in order; the last at its end
+    /// The clip's events other than sounds, in order; the last at its end.
+    std::vector<std::string> calls;
+    /// The sounds the clip plays (SoundPlay's PlaySound events), in order.
+    std::vector<std::string> sounds;
 };
 
 class OutcomeClips : public ::testing::TestWithParam<Outcome> {};
@@ -45,23 +48,35 @@ TEST_P(OutcomeClips, EndInTheirOperations) {
     const AnimClip& clip = controller->clips[controller->states[row].clip];
     EXPECT_EQ(clip.name, o.clip);
     EXPECT_FALSE(clip.Loops());
-    std::vector<std::string> calls;
-    for (const AnimEvent& e : clip.events) calls.push_back(e.call);
+    std::vector<std::string> calls, sounds;
+    double lastCall = 0;
+    for (const AnimEvent& e : clip.events) {
+        if (e.call == "PlaySound") {
+            sounds.push_back(e.arg.s);
+        } else {
+            calls.push_back(e.call);
+            lastCall = e.time;
+        }
+    }
     EXPECT_EQ(calls, o.calls);
+    EXPECT_EQ(sounds, o.sounds);
     if (!o.calls.empty()) {
-        EXPECT_DOUBLE_EQ(clip.events.back().time, clip.length);
+        EXPECT_DOUBLE_EQ(lastCall, clip.length);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HeroData, OutcomeClips,
-    ::testing::Values(Outcome{"junior", 3, "win", {"DoWin"}},
-                      Outcome{"junior", -1, "death", {"DoLose"}},
-                      Outcome{"jenny", 4, "laugh", {"DoWin"}},
-                      Outcome{"jenny", -1, "death", {"DoLose"}}, Outcome{"jenny", 3, "winJump", {}},
-                      Outcome{"hat", 3, "knocked", {"MakeJennyLaugh", "Destroy"}},
-                      Outcome{"senior", 3, "wake", {}}, Outcome{"senior", 10, "alarmy", {}},
-                      Outcome{"senior", 11, "alarmyHat", {}}));
+    ::testing::Values(
+        Outcome{"junior", 3, "win", {"DoWin"}, {"juniorLand", "juniorWin", "juniorLand"}},
+        Outcome{"junior", -1, "death", {"DoLose"}, {"juniorDeath", "lose"}},
+        Outcome{"jenny", 4, "laugh", {"DoWin"}, {"jennyLaugh"}},
+        Outcome{"jenny", -1, "death", {"DoLose"}, {"juniorDeath", "lose"}},
+        Outcome{"jenny", 3, "winJump", {}, {"juniorWin"}},
+        Outcome{"hat", 3, "knocked", {"MakeJennyLaugh", "Destroy"}, {}},
+        Outcome{"senior", 3, "wake", {}, {"seniorWakeUp"}},
+        Outcome{"senior", 10, "alarmy", {}, {"seniorWakeUp"}},
+        Outcome{"senior", 11, "alarmyHat", {}, {"seniorWakeUp"}}));
 
 TEST(HeroData, EveryStateTheHeroesSetHasAClip) {
     Resources resources(DefaultAssetsDir());
