@@ -211,7 +211,7 @@ TEST_F(PhysicsMessages, DestroyingEndsContactsAndRemovesTheBody) {
     EXPECT_EQ(s.world.bodyCount(), bodies - 1);
     EXPECT_EQ(s.world.TopColliderAt(at), nullptr);
     EXPECT_EQ(s.world.TopColliderAt({0, -0.2f}), ground);
-    EXPECT_TRUE(s.world.TouchingColliders(*ground).empty());
+    EXPECT_TRUE(s.world.contacts().TouchingColliders(*ground).empty());
     s.Steps(5);
     EXPECT_EQ(journal.size(), 2u);
 }
@@ -317,7 +317,7 @@ TEST(PhysicsWorld, IsTouchingAnswersFromTheLastStep) {
     EXPECT_TRUE(PhysicsScene::Body(box).IsTouching(*ground));
     EXPECT_FALSE(box->IsTouching(*box));
     EXPECT_FALSE(far->IsTouching(*ground));
-    EXPECT_EQ(s.world.TouchingColliders(*ground), (std::vector<Collider*>{box}));
+    EXPECT_EQ(s.world.contacts().TouchingColliders(*ground), (std::vector<Collider*>{box}));
 
     box->gameObject().SetWorldPosition({0, 5});
     EXPECT_TRUE(box->IsTouching(*ground)) << "moved, but not stepped yet";
