@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
 
 #include <box2d/box2d.h>
 #include <spdlog/fmt/fmt.h>
@@ -14,7 +13,6 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace wr {
 
@@ -40,32 +38,6 @@ void WakeTouching(b2Body* body, const b2Fixture* only) {
         if (only && c->GetFixtureA() != only && c->GetFixtureB() != only) continue;
         e->other->SetAwake(true);
     }
-}
-
-/// How a collider ranks for taps: drawn on top first, then created last.
-struct TapRank {
-    int hasSprite = 0;
-    int layer = 0;
-    int order = 0;
-    uint64_t serial = 0;
-    auto operator<=>(const TapRank&) const = default;
-};
-
-const SpriteRenderer* SpriteFor(const GameObject& object) {
-    if (auto* s = object.GetComponent<SpriteRenderer>()) return s;
-    if (auto* s = object.GetComponentInChildren<SpriteRenderer>()) return s;
-    return object.GetComponentInParent<SpriteRenderer>();
-}
-
-TapRank RankOf(const Collider& collider) {
-    TapRank rank;
-    rank.serial = collider.serial();
-    if (const SpriteRenderer* s = SpriteFor(collider.gameObject())) {
-        rank.hasSprite = 1;
-        rank.layer = s->sortingLayer;
-        rank.order = s->sortingOrder;
-    }
-    return rank;
 }
 
 }  // namespace
@@ -652,7 +624,7 @@ void PhysicsWorld::SweepDeadBodies() {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-std::vector<Collider*> PhysicsWorld::CollidersAt(Vec2 world, bool includeTriggers) const {
+std::vector<Collider*> PhysicsWorld::CollidersContaining(Vec2 world) const {
     std::vector<Collider*> out;
     if (!physics::IsSanePoint(world)) return out;
     const b2Vec2 point(world.x, world.y);
@@ -661,25 +633,15 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(Vec2 world, bool includeTrigger
     box.upperBound = point + b2Vec2(1e-4f, 1e-4f);
     FixtureQuery query;
     world_->QueryAABB(&query, box);
-    std::vector<std::pair<TapRank, Collider*>> ranked;
     for (b2Fixture* f : query.found) {
         if (!f->TestPoint(point)) continue;
         auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        if (!c || (!includeTriggers && c->isTrigger_)) continue;
-        if (std::any_of(ranked.begin(), ranked.end(), [c](const auto& r) { return r.second == c; }))
-            continue;
-        ranked.emplace_back(RankOf(*c), c);
+        if (c) out.push_back(c);
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    out.reserve(ranked.size());
-    for (const auto& r : ranked) out.push_back(r.second);
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
-}
-
-Collider* PhysicsWorld::TopColliderAt(Vec2 world, bool includeTriggers) const {
-    const std::vector<Collider*> all = CollidersAt(world, includeTriggers);
-    return all.empty() ? nullptr : all.front();
 }
 
 size_t PhysicsWorld::bodyCount() const {

@@ -57,14 +57,10 @@ class PhysicsWorld : public RuntimeSystem {
     /// Refused (logged) when not finite or beyond 1000 units/s².
     void SetGravity(Vec2 gravity);
 
-    /// The collider the player sees on top at a world point, for taps; nullptr over nothing.
-    /// "On top" follows drawing: the SpriteRenderer of the collider's object (else the first
-    /// one below it, else the nearest above it) with the highest sorting layer, then the
-    /// highest sorting order; colliders without any sprite rank below all others; ties go to
-    /// the collider created last. Shapes are where the last step left them.
-    Collider* TopColliderAt(Vec2 world, bool includeTriggers = true) const;
-    /// Every collider at a world point, top-most first (same order as TopColliderAt).
-    std::vector<Collider*> CollidersAt(Vec2 world, bool includeTriggers = true) const;
+    /// Every collider whose shape contains a world point, triggers included, oldest first (in
+    /// the order of their creation). Shapes are where the last step left them; a point that is
+    /// not finite or beyond the usable world is in none.
+    std::vector<Collider*> CollidersContaining(Vec2 world) const;
 
     /// Who touches whom as of the last step.
     const ContactPairs& contacts() const { return contacts_; }
