@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/TapRanking.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider.h"
@@ -137,11 +138,8 @@ std::vector<TapTarget> LevelInspector::TapTargets(const Runtime& runtime, const 
     std::function<GameObject*(Vec2)> topAt;
     if (input && input->topColliderAt) {
         topAt = input->topColliderAt;
-    } else if (const PhysicsWorld* world = PhysicsWorld::Find(runtime)) {
-        topAt = [world](Vec2 p) -> GameObject* {
-            Collider* c = world->TopColliderAt(p);
-            return c ? &c->gameObject() : nullptr;
-        };
+    } else if (PhysicsWorld::Find(runtime)) {
+        topAt = TapRanking::HookFor(runtime);
     } else {
         return out;
     }

@@ -13,8 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/input/TapRanking.h"
 #include "screens/WinMenu.h"
 
 namespace wr {
@@ -31,13 +30,7 @@ constexpr double kFrozenGrace = 60;
 InputSystem& EnsureInput(Runtime& runtime) {
     InputSystem* input = runtime.GetSystem<InputSystem>();
     if (!input) input = runtime.AddSystem<InputSystem>(runtime);
-    if (!input->topColliderAt) {
-        input->topColliderAt = [&runtime](Vec2 world) -> GameObject* {
-            const PhysicsWorld* physics = PhysicsWorld::Find(runtime);
-            Collider* top = physics ? physics->TopColliderAt(world) : nullptr;
-            return top ? &top->gameObject() : nullptr;
-        };
-    }
+    if (!input->topColliderAt) input->topColliderAt = TapRanking::HookFor(runtime);
     return *input;
 }
 

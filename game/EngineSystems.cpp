@@ -8,19 +8,17 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
-#include "platform/physics/Collider.h"
+#include "platform/input/TapRanking.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace wr {
 
 void AddEngineSystems(Runtime& runtime) {
-    PhysicsWorld& physics = PhysicsWorld::Of(runtime);
+    // Systems run their hooks in the order they were added: the physics world comes first.
+    PhysicsWorld::Of(runtime);
     auto* input = runtime.AddSystem<InputSystem>(runtime);
-    input->topColliderAt = [&physics](Vec2 world) -> GameObject* {
-        Collider* collider = physics.TopColliderAt(world);
-        return collider ? &collider->gameObject() : nullptr;
-    };
+    input->topColliderAt = TapRanking::HookFor(runtime);
     // Esc is the back button of the screen on top.
     input->onBack.Add([] { BackKey::Press(); });
     // R restarts a level that runs by itself (the level controller decides whether it does).

@@ -39,6 +39,12 @@ Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
 
+uint32_t Runtime::NextEffectSeed() {
+    // A linear congruential sequence: distinct seeds, cheap, and the same in every game.
+    effectSeed_ = effectSeed_ * 1664525u + 1013904223u;
+    return effectSeed_;
+}
+
 // One frame, in this order:
 //   1. Input: taps and swipes of this frame (the UI first; a tap it takes never reaches the level).
 //   2. Physics: while the accumulator holds a step of game time (at most kMaxStepsPerFrame):

@@ -94,6 +94,10 @@ public:
     Store& store() const { return store_; }
     Resources& resources() const { return resources_; }
     Random& random() { return random_; }
+    /// A seed for an effect's own generator (particles): a new one on every call, in the same
+    /// sequence in every game. Effects never draw from random(), so their looks cannot change
+    /// how a game plays; a game of its own, so two games on one thread do not share it.
+    uint32_t NextEffectSeed();
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
     DeviceInfo& device() { return device_; }
@@ -170,6 +174,7 @@ private:
     RuntimeOptions options_;
     TimeState time_;
     Random random_;
+    uint32_t effectSeed_ = 0x9E3779B9u;  ///< the last effect seed handed out
     Scheduler scheduler_;
     SceneManager scenes_;
     DeviceInfo device_;

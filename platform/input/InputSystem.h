@@ -46,7 +46,8 @@ class InputSystem : public RuntimeSystem {
     void DeliverInput() override;
     void OnObjectDestroyed(GameObject& object) override;
 
-    /// The object of the top-most collider at a world point, or nullptr. Wired to physics.
+    /// The object of the top-most collider at a world point, or nullptr. Wired to physics
+    /// (TapRanking::HookFor).
     std::function<GameObject*(Vec2 world)> topColliderAt;
 
     Event onBack;

@@ -110,7 +110,7 @@ bool Collider::isSimulated() const {
 }
 
 bool Collider::IsTouching(const Collider& other) const {
-    return world_ && world_->IsTouching(*this, other);
+    return world_ && world_->contacts().IsTouching(*this, other);
 }
 
 bool Collider::OverlapPoint(Vec2 world) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
-#include <tuple>
 
 #include <box2d/box2d.h>
 #include <spdlog/fmt/fmt.h>
@@ -15,7 +13,6 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace wr {
 
@@ -41,32 +38,6 @@ void WakeTouching(b2Body* body, const b2Fixture* only) {
         if (only && c->GetFixtureA() != only && c->GetFixtureB() != only) continue;
         e->other->SetAwake(true);
     }
-}
-
-/// How a collider ranks for taps: drawn on top first, then created last.
-struct TapRank {
-    int hasSprite = 0;
-    int layer = 0;
-    int order = 0;
-    uint64_t serial = 0;
-    auto operator<=>(const TapRank&) const = default;
-};
-
-const SpriteRenderer* SpriteFor(const GameObject& object) {
-    if (auto* s = object.GetComponent<SpriteRenderer>()) return s;
-    if (auto* s = object.GetComponentInChildren<SpriteRenderer>()) return s;
-    return object.GetComponentInParent<SpriteRenderer>();
-}
-
-TapRank RankOf(const Collider& collider) {
-    TapRank rank;
-    rank.serial = collider.serial();
-    if (const SpriteRenderer* s = SpriteFor(collider.gameObject())) {
-        rank.hasSprite = 1;
-        rank.layer = s->sortingLayer;
-        rank.order = s->sortingOrder;
-    }
-    return rank;
 }
 
 }  // namespace
@@ -132,7 +103,7 @@ void PhysicsWorld::StepPhysics(double dt) {
     world_->Step(h, kVelocityIterations, kPositionIterations);
     ++steps_;
     SyncAfterStep();
-    DeliverStepMessages();
+    contacts_.DeliverStepMessages(*recorder_);
     SweepDeadBodies();
 }
 
@@ -255,119 +226,6 @@ void PhysicsWorld::WriteBack(PhysicsBody& body, bool whole) {
     body.writtenAngle = a;
 }
 
-void PhysicsWorld::DeliverStepMessages() {
-    if (recorder_->empty()) return;
-    std::vector<ContactRecorder::Event> events = recorder_->Take();
-    // A pair stands where its last event left it; the stable sort keeps each pair's events in
-    // Box2D's order and puts the pairs in creation order.
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.low, a.high) < std::tie(b.low, b.high);
-    });
-    std::vector<std::pair<PairKey, PairState>> exits;
-    std::vector<PairKey> enters;
-    for (size_t i = 0; i < events.size(); ++i) {
-        const ContactRecorder::Event& e = events[i];
-        if (i + 1 < events.size() && events[i + 1].low == e.low && events[i + 1].high == e.high)
-            continue;
-        const PairKey key{e.low, e.high};
-        auto it = touching_.find(key);
-        if (e.begin && it == touching_.end()) {
-            Collider* low = ColliderBySerial(key.first);
-            Collider* high = ColliderBySerial(key.second);
-            if (!low || !high || !low->isSimulated() || !high->isSimulated()) continue;
-            touching_.emplace(key, PairState{low->isTrigger_ || high->isTrigger_, false, false});
-            enters.push_back(key);
-        } else if (!e.begin && it != touching_.end()) {
-            exits.emplace_back(*it);
-            touching_.erase(it);
-        }
-    }
-    for (const auto& [key, state] : exits) {
-        const Message m = state.trigger ? Message::TriggerExit : Message::ContactExit;
-        Collider* low = ColliderBySerial(key.first);
-        Collider* high = ColliderBySerial(key.second);
-        if (low && high && state.lowEntered) Send(*low, *high, m);
-        low = ColliderBySerial(key.first);
-        high = ColliderBySerial(key.second);
-        if (low && high && state.highEntered) Send(*high, *low, m);
-    }
-    for (const PairKey& key : enters) {
-        // An earlier handler may have switched one of them off: its pair is gone then, and each
-        // side has heard exactly what it heard of the enter.
-        auto it = touching_.find(key);
-        if (it == touching_.end()) continue;
-        Collider* low = ColliderBySerial(key.first);
-        Collider* high = ColliderBySerial(key.second);
-        if (!low || !high) continue;
-        const Message m = it->second.trigger ? Message::TriggerEnter : Message::ContactEnter;
-        it->second.lowEntered = true;
-        Send(*low, *high, m);
-        it = touching_.find(key);
-        if (it == touching_.end()) continue;
-        low = ColliderBySerial(key.first);
-        high = ColliderBySerial(key.second);
-        if (!low || !high) continue;
-        it->second.highEntered = true;
-        Send(*high, *low, m);
-    }
-}
-
-void PhysicsWorld::Send(Collider& mine, Collider& other, Message message) {
-    GameObject& object = mine.gameObject();
-    // A handler may add components to the object: re-read the list every time.
-    for (size_t i = 0; i < object.components().size(); ++i) {
-        Component* c = object.components()[i].get();
-        if (!c->enabled) continue;
-        switch (message) {
-            case Message::ContactEnter:
-                c->OnContactEnter(mine, other);
-                break;
-            case Message::ContactExit:
-                c->OnContactExit(mine, other);
-                break;
-            case Message::TriggerEnter:
-                c->OnTriggerEnter(mine, other);
-                break;
-            case Message::TriggerExit:
-                c->OnTriggerExit(mine, other);
-                break;
-        }
-    }
-}
-
-void PhysicsWorld::EndPairsOf(const std::vector<Collider*>& colliders, bool deliver) {
-    if (touching_.empty() || colliders.empty()) return;
-    const auto involved = [&colliders](const PairKey& key) {
-        for (const Collider* c : colliders)
-            if (key.first == c->serial_ || key.second == c->serial_) return true;
-        return false;
-    };
-    std::vector<std::pair<PairKey, PairState>> ended;
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (involved(it->first)) {
-            ended.emplace_back(*it);
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (!deliver) return;
-    for (const auto& [key, state] : ended) {
-        const Message m = state.trigger ? Message::TriggerExit : Message::ContactExit;
-        Collider* low = ColliderBySerial(key.first);
-        Collider* high = ColliderBySerial(key.second);
-        if (low && high && state.lowEntered) Send(*low, *high, m);
-        low = ColliderBySerial(key.first);
-        high = ColliderBySerial(key.second);
-        if (low && high && state.highEntered) Send(*high, *low, m);
-    }
-}
-
-Collider* PhysicsWorld::ColliderBySerial(uint64_t serial) const {
-    auto it = colliderBySerial_.find(serial);
-    return it == colliderBySerial_.end() ? nullptr : it->second;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Colliders
 
@@ -383,7 +241,7 @@ void PhysicsWorld::RegisterCollider(Collider& collider) {
 void PhysicsWorld::UnregisterCollider(Collider& collider, bool quiet) {
     if (collider.world_ != this) return;
     if (collider.body_) DetachCollider(collider, quiet ? Leaving::Drop : Leaving::Deliver);
-    EndPairsOf({&collider}, !quiet);
+    contacts_.EndPairsOf({&collider}, !quiet);
     std::erase(colliders_, &collider);
     colliderBySerial_.erase(collider.serial_);
     collider.world_ = nullptr;
@@ -426,7 +284,7 @@ void PhysicsWorld::DetachCollider(Collider& collider, Leaving leaving) {
     } else if (!body->dead) {
         body->RefreshMass();
     }
-    if (leaving != Leaving::Keep) EndPairsOf({&collider}, leaving == Leaving::Deliver);
+    if (leaving != Leaving::Keep) contacts_.EndPairsOf({&collider}, leaving == Leaving::Deliver);
 }
 
 Collider::Placement PhysicsWorld::PlacementOf(const Collider& collider,
@@ -514,7 +372,7 @@ void PhysicsWorld::ReenterCollider(Collider& collider) {
     if (!collider.body_) return;
     DestroyFixture(collider);
     collider.body_->RefreshMass();
-    EndPairsOf({&collider}, true);
+    contacts_.EndPairsOf({&collider}, true);
     // A handler of those exits may have switched it off or moved it.
     if (collider.body_ && !collider.fixture_ && collider.isActiveAndEnabled())
         BuildFixture(collider);
@@ -597,7 +455,7 @@ void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rigidbody, bool quiet) {
     DestroyBody(*body);
     rigidbody.body_ = nullptr;
     rigidbody.world_ = nullptr;
-    EndPairsOf(attached, !quiet);
+    contacts_.EndPairsOf(attached, !quiet);
     if (quiet) return;
     // Colliders still wanted find their next body (one further up, or their own).
     for (Collider* c : attached)
@@ -616,7 +474,7 @@ void PhysicsWorld::UpdateBodyEnabled(PhysicsBody& body) {
         WakeAround(body);
     } else {
         const std::vector<Collider*> attached = body.colliders;
-        EndPairsOf(attached, true);
+        contacts_.EndPairsOf(attached, true);
     }
 }
 
@@ -766,7 +624,7 @@ void PhysicsWorld::SweepDeadBodies() {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-std::vector<Collider*> PhysicsWorld::CollidersAt(Vec2 world, bool includeTriggers) const {
+std::vector<Collider*> PhysicsWorld::CollidersContaining(Vec2 world) const {
     std::vector<Collider*> out;
     if (!physics::IsSanePoint(world)) return out;
     const b2Vec2 point(world.x, world.y);
@@ -775,44 +633,14 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(Vec2 world, bool includeTrigger
     box.upperBound = point + b2Vec2(1e-4f, 1e-4f);
     FixtureQuery query;
     world_->QueryAABB(&query, box);
-    std::vector<std::pair<TapRank, Collider*>> ranked;
     for (b2Fixture* f : query.found) {
         if (!f->TestPoint(point)) continue;
         auto* c = reinterpret_cast<Collider*>(f->GetUserData().pointer);
-        if (!c || (!includeTriggers && c->isTrigger_)) continue;
-        if (std::any_of(ranked.begin(), ranked.end(), [c](const auto& r) { return r.second == c; }))
-            continue;
-        ranked.emplace_back(RankOf(*c), c);
-    }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
-    out.reserve(ranked.size());
-    for (const auto& r : ranked) out.push_back(r.second);
-    return out;
-}
-
-Collider* PhysicsWorld::TopColliderAt(Vec2 world, bool includeTriggers) const {
-    const std::vector<Collider*> all = CollidersAt(world, includeTriggers);
-    return all.empty() ? nullptr : all.front();
-}
-
-bool PhysicsWorld::IsTouching(const Collider& a, const Collider& b) const {
-    if (&a == &b || a.world_ != this || b.world_ != this) return false;
-    return touching_.contains(KeyOf(a, b));
-}
-
-std::vector<Collider*> PhysicsWorld::TouchingColliders(const Collider& collider) const {
-    std::vector<Collider*> out;
-    if (collider.world_ != this) return out;
-    for (const auto& [key, state] : touching_) {
-        uint64_t other = 0;
-        if (key.first == collider.serial_) other = key.second;
-        if (key.second == collider.serial_) other = key.first;
-        if (other == 0) continue;
-        if (Collider* c = ColliderBySerial(other)) out.push_back(c);
+        if (c) out.push_back(c);
     }
     std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -829,10 +657,6 @@ size_t PhysicsWorld::simulatedBodyCount() const {
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
-
-PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
-    return a.serial_ < b.serial_ ? PairKey{a.serial_, b.serial_} : PairKey{b.serial_, a.serial_};
-}
 
 unsigned PhysicsWorld::ChainVersion(const GameObject& object, const GameObject* stop) {
     // Versions only grow, so their sum changes whenever any of them does.

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactPairs.h"
 
 class b2World;
 
@@ -26,10 +24,10 @@ class Rigidbody2D;
 /// One step: (1) objects moved by something else than physics since the last step carry their
 /// bodies along (see Rigidbody2D), pending MovePosition / MoveRotation are set up; (2) Box2D
 /// steps (8 velocity, 3 position iterations); (3) the bodies' poses are written to their
-/// objects, parents before children; (4) the contact and trigger messages of the step go out:
-/// all exits, then all enters, each in the order of the colliders' creation (the pair's older
-/// collider first, and within a pair the older collider's object first). Box2D only records
-/// during the step; no game code runs inside it.
+/// objects, parents before children; (4) the contact and trigger messages of the step go out
+/// (ContactPairs): all exits, then all enters, each in the order of the colliders' creation
+/// (the pair's older collider first, and within a pair the older collider's object first).
+/// Box2D only records during the step; no game code runs inside it.
 ///
 /// A collider or body leaving the simulation (switched off, destroyed) ends its contacts at
 /// once, with exit messages to both sides, as it leaves.
@@ -59,20 +57,13 @@ class PhysicsWorld : public RuntimeSystem {
     /// Refused (logged) when not finite or beyond 1000 units/s².
     void SetGravity(Vec2 gravity);
 
-    /// The collider the player sees on top at a world point, for taps; nullptr over nothing.
-    /// "On top" follows drawing: the SpriteRenderer of the collider's object (else the first
-    /// one below it, else the nearest above it) with the highest sorting layer, then the
-    /// highest sorting order; colliders without any sprite rank below all others; ties go to
-    /// the collider created last. Shapes are where the last step left them.
-    Collider* TopColliderAt(Vec2 world, bool includeTriggers = true) const;
-    /// Every collider at a world point, top-most first (same order as TopColliderAt).
-    std::vector<Collider*> CollidersAt(Vec2 world, bool includeTriggers = true) const;
+    /// Every collider whose shape contains a world point, triggers included, oldest first (in
+    /// the order of their creation). Shapes are where the last step left them; a point that is
+    /// not finite or beyond the usable world is in none.
+    std::vector<Collider*> CollidersContaining(Vec2 world) const;
 
-    /// The two touched at the end of the last step (trigger overlaps included). A collider that
-    /// left the simulation since touches nothing.
-    bool IsTouching(const Collider& a, const Collider& b) const;
-    /// The colliders touching `collider`, oldest first.
-    std::vector<Collider*> TouchingColliders(const Collider& collider) const;
+    /// Who touches whom as of the last step.
+    const ContactPairs& contacts() const { return contacts_; }
 
     /// Bodies in the world (simulated or not) and those taking part in the simulation.
     size_t bodyCount() const;
@@ -83,13 +74,6 @@ class PhysicsWorld : public RuntimeSystem {
     friend class Collider;
     friend class Rigidbody2D;
 
-    using PairKey = std::pair<uint64_t, uint64_t>;  ///< collider serials, low first
-    struct PairState {
-        bool trigger = false;
-        bool lowEntered = false;   ///< the low collider's object got the enter message
-        bool highEntered = false;  ///< the high collider's object got it
-    };
-    enum class Message { ContactEnter, ContactExit, TriggerEnter, TriggerExit };
     /// What happens to a collider's contacts when it leaves its body.
     enum class Leaving {
         Deliver,  ///< exit messages now
@@ -137,15 +121,7 @@ class PhysicsWorld : public RuntimeSystem {
     // The step.
     void SyncBeforeStep(float dt);
     void SyncAfterStep();
-    void DeliverStepMessages();
 
-    // Messages.
-    Collider* ColliderBySerial(uint64_t serial) const;
-    /// Removes the colliders' pairs and sends exits to the sides that had the enter.
-    void EndPairsOf(const std::vector<Collider*>& colliders, bool deliver);
-    void Send(Collider& mine, Collider& other, Message message);
-
-    static PairKey KeyOf(const Collider& a, const Collider& b);
     static unsigned ChainVersion(const GameObject& object, const GameObject* stop);
     static int DepthOf(const GameObject& object);
     static bool HasBodyAbove(const GameObject& object);
@@ -158,8 +134,8 @@ class PhysicsWorld : public RuntimeSystem {
     bool hasDeadBodies_ = false;
     bool contactSearchNeeded_ = false;
     std::vector<Collider*> colliders_;  ///< registered, creation order
-    std::unordered_map<uint64_t, Collider*> colliderBySerial_;
-    std::map<PairKey, PairState> touching_;
+    ContactPairs::ColliderIndex colliderBySerial_;
+    ContactPairs contacts_{colliderBySerial_};  ///< after the index it reads
     uint64_t nextColliderSerial_ = 0;
     uint64_t nextBodySerial_ = 0;
     long long steps_ = 0;

@@ -9,10 +9,6 @@
 namespace wr {
 
 namespace {
-// Emitters created without a seed get distinct, reproducible ones by creation order per thread
-// (one game per thread).
-thread_local uint32_t nextSeed = 0x9E3779B9u;
-
 // A step longer than this is cut into pieces, so a long real-time step still spreads its
 // particles over the interval and bends them with gravity.
 constexpr float kMaxSubstep = 1.0f / 30;
@@ -23,13 +19,15 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() {
-    nextSeed = nextSeed * 1664525u + 1013904223u;
-    state_ = nextSeed;
+void ParticleEmitter::Awake() {
+    TakeGameSeed();
+    if (playOnAwake) Play();
 }
 
-void ParticleEmitter::Awake() {
-    if (playOnAwake) Play();
+void ParticleEmitter::TakeGameSeed() {
+    if (hasGameSeed_) return;
+    hasGameSeed_ = true;
+    state_ = runtime().NextEffectSeed();
 }
 
 void ParticleEmitter::Update() {
@@ -117,6 +115,7 @@ void ParticleEmitter::Advance(float dt) {
 float ParticleEmitter::Random01() {
     if (!seeded_) {
         seeded_ = true;
+        TakeGameSeed();
         if (seed != 0) state_ = seed;
     }
     // splitmix64: tiny, fast and good enough for looks.

@@ -55,10 +55,10 @@ class ParticleEmitter : public Renderer {
     std::string sprite;
     /// Particles stay where they were born when the object moves (true) or move with it.
     bool worldSpace = true;
-    /// Seed of the emitter's generator; 0 takes one from the order of creation.
+    /// Seed of the emitter's generator, read at the first particle; 0 keeps the one the game
+    /// handed out when the emitter was created (Runtime::NextEffectSeed), so a game's emitters
+    /// get distinct, reproducible seeds by the order of their creation.
     uint32_t seed = 0;
-
-    ParticleEmitter();
 
     void Awake() override;
     void Update() override;
@@ -91,6 +91,9 @@ class ParticleEmitter : public Renderer {
     void SpawnOne();
     float Uniform(Vec2 range);
     float Random01();
+    /// Takes the game's next effect seed, once: at creation, or at the first particle of an
+    /// emitter used before its object was ever active.
+    void TakeGameSeed();
 
     std::vector<Particle> particles_;
     float time_ = 0;
@@ -98,7 +101,8 @@ class ParticleEmitter : public Renderer {
     bool emitting_ = false;
     bool burstDone_ = false;
     uint64_t state_ = 0;
-    bool seeded_ = false;
+    bool hasGameSeed_ = false;  ///< state_ holds the seed the game handed out
+    bool seeded_ = false;       ///< `seed` was read (at the first particle)
 };
 
 }  // namespace wr

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "physics/PhysicsTestScene.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace wr {
 namespace {
@@ -13,6 +12,7 @@ namespace {
 using test::ContactProbe;
 using test::Journal;
 using test::PhysicsScene;
+using Colliders = std::vector<Collider*>;
 
 constexpr float kStep = 0.02f;
 constexpr float kG = 9.81f;
@@ -170,7 +170,7 @@ TEST_F(PhysicsMessages, DeactivatingEndsContactsAtOnceAndReactivatingRestoresThe
         << "exits go out as the body leaves, not a step later";
     EXPECT_FALSE(ground->IsTouching(*box));
     EXPECT_EQ(s.world.simulatedBodyCount(), simulated - 1);
-    EXPECT_EQ(s.world.TopColliderAt(rest), nullptr);
+    EXPECT_TRUE(s.world.CollidersContaining(rest).empty());
     s.Steps(20);
     EXPECT_EQ(box->gameObject().WorldPosition(), rest) << "out of the simulation, it stays put";
     EXPECT_EQ(journal.size(), 2u);
@@ -181,7 +181,7 @@ TEST_F(PhysicsMessages, DeactivatingEndsContactsAtOnceAndReactivatingRestoresThe
     s.Steps(1);
     EXPECT_EQ(journal,
               (Journal{"Ground.ContactEnter(Ground>Box)", "Box.ContactEnter(Box>Ground)"}));
-    EXPECT_EQ(s.world.TopColliderAt(rest), box);
+    EXPECT_EQ(s.world.CollidersContaining(rest), Colliders{box});
 }
 
 TEST_F(PhysicsMessages, DeactivatingASupportWakesWhatSleepsOnIt) {
@@ -209,9 +209,9 @@ TEST_F(PhysicsMessages, DestroyingEndsContactsAndRemovesTheBody) {
     s.Steps(1);
     EXPECT_EQ(journal, (Journal{"Ground.ContactExit(Ground>Box)", "Box.ContactExit(Box>Ground)"}));
     EXPECT_EQ(s.world.bodyCount(), bodies - 1);
-    EXPECT_EQ(s.world.TopColliderAt(at), nullptr);
-    EXPECT_EQ(s.world.TopColliderAt({0, -0.2f}), ground);
-    EXPECT_TRUE(s.world.TouchingColliders(*ground).empty());
+    EXPECT_TRUE(s.world.CollidersContaining(at).empty());
+    EXPECT_EQ(s.world.CollidersContaining({0, -0.2f}), Colliders{ground});
+    EXPECT_TRUE(s.world.contacts().TouchingColliders(*ground).empty());
     s.Steps(5);
     EXPECT_EQ(journal.size(), 2u);
 }
@@ -317,7 +317,7 @@ TEST(PhysicsWorld, IsTouchingAnswersFromTheLastStep) {
     EXPECT_TRUE(PhysicsScene::Body(box).IsTouching(*ground));
     EXPECT_FALSE(box->IsTouching(*box));
     EXPECT_FALSE(far->IsTouching(*ground));
-    EXPECT_EQ(s.world.TouchingColliders(*ground), (std::vector<Collider*>{box}));
+    EXPECT_EQ(s.world.contacts().TouchingColliders(*ground), Colliders{box});
 
     box->gameObject().SetWorldPosition({0, 5});
     EXPECT_TRUE(box->IsTouching(*ground)) << "moved, but not stepped yet";
@@ -342,14 +342,15 @@ TEST(PhysicsWorld, ChildColliderBelongsToTheNearestBodyAbove) {
     EXPECT_EQ(box->attachedRigidbody(), rb);
     EXPECT_EQ(&box->bodyObject(), hero);
     EXPECT_EQ(s.world.bodyCount(), 1u);
-    EXPECT_EQ(rb->attachedColliders(), (std::vector<Collider*>{box}));
+    EXPECT_EQ(rb->attachedColliders(), Colliders{box});
     EXPECT_NEAR(rb->worldCenterOfMass().x, 1.5f, 1e-5) << "mass sits where the shape is";
-    EXPECT_EQ(s.world.TopColliderAt({1.5f, 10}), box);
+    EXPECT_EQ(s.world.CollidersContaining({1.5f, 10}), Colliders{box});
 
     s.Steps(10);
     const float y = hero->WorldPosition().y;
     EXPECT_LT(y, 10);
-    EXPECT_EQ(s.world.TopColliderAt({1.5f, y}), box) << "the shape travels with the body";
+    EXPECT_EQ(s.world.CollidersContaining({1.5f, y}), Colliders{box})
+        << "the shape travels with the body";
     EXPECT_EQ(hand->local.position, (Vec2{0.5f, 0})) << "a child collider is not written to";
 
     // Moving the child within the body moves the shape.
@@ -357,8 +358,8 @@ TEST(PhysicsWorld, ChildColliderBelongsToTheNearestBodyAbove) {
     arm->MarkTransformChanged();
     s.Steps(1);
     const float y2 = hero->WorldPosition().y;
-    EXPECT_EQ(s.world.TopColliderAt({-0.5f, y2}), box);
-    EXPECT_EQ(s.world.TopColliderAt({1.5f, y2}), nullptr);
+    EXPECT_EQ(s.world.CollidersContaining({-0.5f, y2}), Colliders{box});
+    EXPECT_TRUE(s.world.CollidersContaining({1.5f, y2}).empty());
 }
 
 TEST(PhysicsWorld, ColliderWithoutBodyAboveGetsAStaticBodyOfItsOwn) {
@@ -372,7 +373,7 @@ TEST(PhysicsWorld, ColliderWithoutBodyAboveGetsAStaticBodyOfItsOwn) {
     EXPECT_EQ(&box->bodyObject(), plank);
     s.Steps(20);
     EXPECT_EQ(plank->WorldPosition(), (Vec2{4, 2})) << "static: never moved by gravity";
-    EXPECT_EQ(s.world.TopColliderAt({4, 2}), box);
+    EXPECT_EQ(s.world.CollidersContaining({4, 2}), Colliders{box});
 }
 
 TEST(PhysicsWorld, BodyAddedAfterItsColliderTakesItOver) {
@@ -515,7 +516,7 @@ TEST(PhysicsWorld, SetPositionAndRotationActAtOnce) {
     EXPECT_NEAR(rb.rotation(), 90, 1e-4);
     EXPECT_EQ(box->gameObject().WorldPosition(), (Vec2{3, 4}));
     EXPECT_NEAR(box->gameObject().WorldRotation(), 90, 1e-4);
-    EXPECT_EQ(s.world.TopColliderAt({3, 4}), box);
+    EXPECT_EQ(s.world.CollidersContaining({3, 4}), Colliders{box});
 }
 
 // --- Forces and impulses ---------------------------------------------------------------------
@@ -610,43 +611,33 @@ TEST(PhysicsWorld, SleepAndWake) {
 
 // --- Point queries ---------------------------------------------------------------------------
 
-TEST(PhysicsWorld, TopColliderFollowsDrawingOrderThenCreation) {
+TEST(PhysicsWorld, PointQueryListsEveryShapeThereOldestFirst) {
     PhysicsScene s;
-    const auto sprite = [](Collider* c, int layer, int order) {
-        auto* r = c->gameObject().AddComponent<SpriteRenderer>();
-        r->sortingLayer = layer;
-        r->sortingOrder = order;
-    };
-    auto* front = s.Box("Front", {0, 0}, {2, 2}, std::nullopt);
-    sprite(front, 0, 5);
-    auto* back = s.Box("Back", {0, 0}, {2, 2}, std::nullopt);
-    sprite(back, 0, 1);
-    auto* bare = s.Box("Bare", {0, 0}, {2, 2}, std::nullopt);
+    auto* ball = s.Ball("Ball", {0.5f, 0.5f}, 1, std::nullopt);
     auto* zone = s.Box("Zone", {0, 0}, {2, 2}, std::nullopt);
     zone->SetTrigger(true);
-    sprite(zone, 1, 0);
-    auto* later = s.Box("Later", {0, 0}, {2, 2}, std::nullopt);
-    sprite(later, 0, 1);
+    auto* crate = s.Box("Crate", {0, 0}, {2, 2}, BodyType::Kinematic);
+    auto* lid = s.Box("Lid", {0, 0.8f}, {2, 0.5f}, std::nullopt, &crate->gameObject());
+    s.Box("Beside", {5, 0}, {2, 2}, std::nullopt);
 
-    EXPECT_EQ(s.world.TopColliderAt({0.5f, 0.5f}), zone) << "highest sorting layer";
-    EXPECT_EQ(s.world.CollidersAt({0.5f, 0.5f}),
-              (std::vector<Collider*>{zone, front, later, back, bare}))
-        << "then order; equal sprites: created last first; no sprite: last of all";
-    EXPECT_EQ(s.world.TopColliderAt({0.5f, 0.5f}, /*includeTriggers=*/false), front);
-    EXPECT_EQ(s.world.TopColliderAt({5, 5}), nullptr);
-    EXPECT_TRUE(s.world.CollidersAt({std::nanf(""), 0}).empty());
+    EXPECT_EQ(s.world.CollidersContaining({0.5f, 0.9f}), (Colliders{ball, zone, crate, lid}))
+        << "triggers too, and each collider of a body";
+    EXPECT_EQ(s.world.CollidersContaining({-0.9f, -0.9f}), (Colliders{zone, crate}));
+    EXPECT_TRUE(s.world.CollidersContaining({std::nanf(""), 0}).empty());
+    EXPECT_TRUE(s.world.CollidersContaining({1e9f, 0}).empty()) << "beyond the usable world";
 }
 
 TEST(PhysicsWorld, PointQueryTestsTheShapeNotItsBox) {
     PhysicsScene s;
     auto* ball = s.Ball("Ball", {0, 0}, 1, std::nullopt);
-    EXPECT_EQ(s.world.TopColliderAt({0.6f, 0.6f}), ball);
-    EXPECT_EQ(s.world.TopColliderAt({0.9f, 0.9f}), nullptr) << "inside the box, outside the circle";
+    EXPECT_EQ(s.world.CollidersContaining({0.6f, 0.6f}), Colliders{ball});
+    EXPECT_TRUE(s.world.CollidersContaining({0.9f, 0.9f}).empty())
+        << "inside the box, outside the circle";
     auto* turned = s.Box("Turned", {5, 0}, {2, 0.2f}, std::nullopt);
     turned->gameObject().SetWorldRotation(90);
     s.Steps(1);
-    EXPECT_EQ(s.world.TopColliderAt({5, 0.9f}), turned);
-    EXPECT_EQ(s.world.TopColliderAt({5.9f, 0}), nullptr);
+    EXPECT_EQ(s.world.CollidersContaining({5, 0.9f}), Colliders{turned});
+    EXPECT_TRUE(s.world.CollidersContaining({5.9f, 0}).empty());
 }
 
 // --- Determinism -----------------------------------------------------------------------------

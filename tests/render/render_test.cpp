@@ -417,5 +417,48 @@ TEST(ParticleEmitterTest, TheSameSeedGivesTheSameParticles) {
         EXPECT_EQ(a->particles()[i].position, b->particles()[i].position);
 }
 
+/// An emitter without a seed of its own, bursting five particles all around.
+ParticleEmitter* AddUnseeded(ParticleScene& p) {
+    ParticleEmitter* e = p.Add();
+    e->seed = 0;
+    e->burstCount = 5;
+    e->spread = 360;
+    e->startSpeed = {0.5f, 3};
+    return e;
+}
+std::vector<Vec2> Positions(const ParticleEmitter& e) {
+    std::vector<Vec2> out;
+    for (const Particle& particle : e.particles()) out.push_back(particle.position);
+    return out;
+}
+
+TEST(ParticleEmitterTest, TwoGamesOnOneThreadSeedTheirEmittersAsEachWouldAlone) {
+    std::vector<std::vector<Vec2>> alone;
+    {
+        ParticleScene p;
+        ParticleEmitter* first = AddUnseeded(p);
+        ParticleEmitter* second = AddUnseeded(p);
+        p.game.RunFor(0.5);
+        alone = {Positions(*first), Positions(*second)};
+    }
+    ASSERT_EQ(alone[0].size(), 5u);
+    ASSERT_NE(alone[0], alone[1]) << "emitters of one game get distinct seeds";
+
+    ParticleScene one;
+    ParticleScene two;
+    // Made in turn, as two games on one thread would.
+    std::vector<ParticleEmitter*> ofOne, ofTwo;
+    for (int i = 0; i < 2; ++i) {
+        ofOne.push_back(AddUnseeded(one));
+        ofTwo.push_back(AddUnseeded(two));
+    }
+    one.game.RunFor(0.5);
+    two.game.RunFor(0.5);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Positions(*ofOne[i]), alone[i]) << "the first game's emitter " << i;
+        EXPECT_EQ(Positions(*ofTwo[i]), alone[i]) << "the second game's emitter " << i;
+    }
+}
+
 }  // namespace
 }  // namespace wr::test
