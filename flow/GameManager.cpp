@@ -42,7 +42,7 @@ void GameManager::Awake() {
 
     timeScale = runtime().timeScale();
     instance = this;
-    Progress::Init();
+    Progress::Init(ProgressStart());
     runtime().targetFrameRate = 60;
     DetectDevice();
 
@@ -65,6 +65,22 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+Progress::StartValues GameManager::ProgressStart() const {
+    return {countOfEnergy, countOfStartBoosters, debugMode};
+}
+
+void GameManager::ClearProgress() {
+    Progress::StartValues start;
+    if (GameManager* manager = instance) {
+        manager->onClearProgress.Fire();
+        start = manager->ProgressStart();
+    } else {
+        spdlog::warn(
+            "Progress: no GameManager; starting with 0 energy, 0 boosters, no developer mode");
+    }
+    Progress::Clear(start);
 }
 
 std::string GameManager::LevelSceneName(int stage, int level) {

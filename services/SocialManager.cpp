@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "level/LevelAchievements.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
-#include "progress/Progress.h"
 #include "screens/AwardGUI.h"
 
 namespace wr {
@@ -84,7 +84,12 @@ void SocialManager::Awake() {
     instance = this;
     if (achievements.empty() && !achievementMap.empty()) LoadTable(achievementMap);
     LevelAchievements::reporter = [this](const std::string& name) { ReportAchievemnt(name); };
-    Progress::onResetAchievements = [this] { Reset(); };
+    // Only `instance` answers, as a later manager takes over from an earlier one.
+    if (GameManager* game = GameManager::instance) {
+        subscriptions_.To(game->onClearProgress, [this] {
+            if (instance == this) Reset();
+        });
+    }
     if (verbose) spdlog::info("Game has {} achievements", achievements.size());
 }
 
@@ -111,7 +116,6 @@ void SocialManager::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     LevelAchievements::reporter = nullptr;
-    Progress::onResetAchievements = nullptr;
 }
 
 void SocialManager::ReportAchievemnt(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/Subscriptions.h"
 #include "platform/core/Component.h"
 
 namespace wr {
@@ -38,9 +39,9 @@ AchievementEntry ReadAchievementEntry(const nlohmann::json& j);
 /// award pop-up. The platform mode signs in to the platform's achievement service; this desktop
 /// build has none, so its paths only log.
 ///
-/// Connects itself to the level objects' reports (LevelAchievements::reporter) and to the reset
-/// of progress (Progress::onResetAchievements) at creation; drops both when destroyed.
-/// Main thread only.
+/// Connects itself to the level objects' reports (LevelAchievements::reporter) at creation and
+/// drops them when destroyed. It subscribes to the reset of progress
+/// (GameManager::onClearProgress); the subscription goes with it. Main thread only.
 class SocialManager : public Component {
   public:
     /// The one SocialManager of this thread's game.
@@ -89,6 +90,7 @@ class SocialManager : public Component {
 
   private:
     Sequence c_Delayed(std::string name);
+    Subscriptions subscriptions_;
     Sequence c_SignIn();
     void Announce(const AchievementEntry& entry);
 };
