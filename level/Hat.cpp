@@ -1,13 +1,13 @@
 #include "level/Hat.h"
 
-#include "level/LevelAchievements.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
 void Hat::Destroy() {
-    LevelAchievements::Report("MadHat");
+    SocialManager::Report("MadHat");
     const Vec2 where = gameObject().WorldPosition();
     gameObject().SetActive(false);
     if (hat_destroing_fx.empty()) return;

@@ -14,7 +14,6 @@
 #include "level/CountOfPops.h"
 #include "level/Elevator.h"
 #include "level/Portal.h"
-#include "level/LevelAchievements.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -23,6 +22,7 @@
 #include "screens/GameMenu.h"
 #include "screens/RateMenu.h"
 #include "screens/WinMenu.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -127,7 +127,7 @@ Sequence Universe::c_PopAchievements() {
     static constexpr std::array<const char*, 3> kNames{"pop1", "pop2", "pop3"};
     for (const char* name : kNames) {
         // The game manager may have gone in the meantime: asked at each report.
-        if (GameManager::instance) LevelAchievements::Report(name);
+        if (GameManager::instance) SocialManager::Report(name);
         co_await NextPhysicsStep();
     }
 }

@@ -31,10 +31,6 @@ int Level() {
     return GameManager::instance ? GameManager::instance->currentLevel : 0;
 }
 
-void Report(const char* name) {
-    if (SocialManager::instance) SocialManager::instance->ReportAchievemnt(name);
-}
-
 }  // namespace
 
 const WinMenu::Result& WinMenu::ResultFor(int countOfStars) {
@@ -91,10 +87,11 @@ Sequence WinMenu::c_AwardCheck() {
     for (int tale = 1; tale <= 5; ++tale) {
         if (tale > 1) co_await WaitRealSeconds(0.01);
         const int needed = tale == 1 ? 37 : 90;
-        if (Progress::TotalStars(tale) >= needed) Report(kWorlds[static_cast<size_t>(tale - 1)]);
+        if (Progress::TotalStars(tale) >= needed)
+            SocialManager::Report(kWorlds[static_cast<size_t>(tale - 1)]);
     }
     co_await WaitRealSeconds(0.01);
-    if (Stage() == 1 && Level() >= 6) Report("Pupil");
+    if (Stage() == 1 && Level() >= 6) SocialManager::Report("Pupil");
 }
 
 void WinMenu::ShowStars(int star) {

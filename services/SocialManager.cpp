@@ -7,12 +7,11 @@
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
-#include "level/LevelAchievements.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
-#include "screens/AwardGUI.h"
+#include "services/AwardPopup.h"
 
 namespace wr {
 
@@ -83,7 +82,6 @@ void SocialManager::LoadTable(const std::string& asset) {
 void SocialManager::Awake() {
     instance = this;
     if (achievements.empty() && !achievementMap.empty()) LoadTable(achievementMap);
-    LevelAchievements::reporter = [this](const std::string& name) { ReportAchievemnt(name); };
     // Only `instance` answers, as a later manager takes over from an earlier one.
     if (GameManager* game = GameManager::instance) {
         subscriptions_.To(game->onClearProgress, [this] {
@@ -113,9 +111,11 @@ void SocialManager::Update() {
 }
 
 void SocialManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    LevelAchievements::reporter = nullptr;
+    if (instance == this) instance = nullptr;
+}
+
+void SocialManager::Report(const std::string& name) {
+    if (instance) instance->ReportAchievemnt(name);
 }
 
 void SocialManager::ReportAchievemnt(const std::string& name) {
@@ -140,10 +140,10 @@ void SocialManager::ReportAchievemnt(const std::string& name) {
 }
 
 void SocialManager::Announce(const AchievementEntry& entry) {
-    AwardGUI* gui = nullptr;
+    AwardPopup* gui = nullptr;
     if (MenuManager::instance && MenuManager::instance->awardGUI)
-        gui = MenuManager::instance->awardGUI->GetComponent<AwardGUI>();
-    if (!gui) gui = runtime().FindObjectOfType<AwardGUI>();
+        gui = MenuManager::instance->awardGUI->GetComponent<AwardPopup>();
+    if (!gui) gui = runtime().FindObjectOfType<AwardPopup>();
     if (!gui) {
         spdlog::warn("SocialManager: award {} opened with no award pop-up to show it", entry.Name);
         return;
