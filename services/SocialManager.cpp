@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "flow/GameManager.h"
+#include "flow/MainMenu.h"
 #include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "platform/core/GameObject.h"
@@ -86,6 +87,14 @@ void SocialManager::Awake() {
     if (GameManager* game = GameManager::instance) {
         subscriptions_.To(game->onClearProgress, [this] {
             if (instance == this) Reset();
+        });
+    }
+    if (MainMenu* menu = MainMenu::Current()) {
+        subscriptions_.To(menu->onLeaderboard, [this] {
+            if (instance == this) BT_ShowLiderboard("");
+        });
+        subscriptions_.To(menu->onSocialPage, [this] {
+            if (instance == this) ReportDelayedAchievement("Follower");
         });
     }
     if (verbose) spdlog::info("Game has {} achievements", achievements.size());

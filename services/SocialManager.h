@@ -40,8 +40,9 @@ AchievementEntry ReadAchievementEntry(const nlohmann::json& j);
 /// build has none, so its paths only log.
 ///
 /// The level objects report to `instance` (Report). At creation it subscribes to the reset of
-/// progress (GameManager::onClearProgress); the subscription goes with it. The award pop-up is
-/// reached as an AwardPopup. Main thread only.
+/// progress (GameManager::onClearProgress) and to the main menu's leaderboard and social-page
+/// buttons (a "Follower" report 2 s after the page opens); the subscriptions go with it. The
+/// award pop-up is reached as an AwardPopup. Main thread only.
 class SocialManager : public Component {
   public:
     /// The one SocialManager of this thread's game.
