@@ -8,6 +8,7 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +17,6 @@
 #include "platform/store/Store.h"
 #include "platform/ui/CanvasScaler.h"
 #include "progress/Progress.h"
-#include "screens/GameMenu.h"
 
 namespace wr {
 
@@ -262,7 +262,10 @@ void GameManager::ExitLevel() {
 }
 
 void GameManager::SkipLevel() {
-    if (GameMenu* hud = GameMenu::Current()) hud->ShowAlarmy();
+    // The HUD offers its Alarmy as an operation for the scene's wiring; asked for by name, this
+    // manager stays independent of the HUD's class.
+    if (MenuManager* menus = MenuManager::instance; menus && menus->gameMenu)
+        menus->gameMenu->CallOperation("ShowAlarmy", OperationArg::None());
     countOfRestarts = 0;
 }
 

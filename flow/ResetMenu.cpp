@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
-#include "level/Universe.h"
+#include "flow/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
@@ -17,7 +17,7 @@ void ResetMenu::Show() {
 void ResetMenu::BT_Close() {
     SoundManager::Click();
     if (ani) ani->SetInteger("state", 1);
-    if (Universe::instance) Universe::instance->canTap = true;
+    MenuManager::SetLevelTaps(true);
     runtime().SetTimeScale(1);
 }
 

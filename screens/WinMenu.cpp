@@ -7,6 +7,7 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
+#include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
@@ -41,6 +42,20 @@ const WinMenu::Result& WinMenu::ResultFor(int countOfStars) {
         {{1, 1, 1}, "win_3", 10, false},
     }};
     return table[static_cast<size_t>(std::clamp(countOfStars, 0, 3))];
+}
+
+void WinMenu::OnRegistered(MenuManager& menus) {
+    if (menus.winMenu != this) return;
+    levelEvents_.To(menus.level.onWin, [this] {
+        if (const Universe* level = Universe::instance) ShowResult(*level, level->StarsIfWon());
+    });
+}
+
+void WinMenu::ShowResult(const Universe& level, int stars) {
+    if (starPosition3) starPosition3->SetActive(level.isCookieStar);
+    if (starPosition2) starPosition2->SetActive(level.isPopStar);
+    countOfStars = stars;
+    Show();
 }
 
 void WinMenu::Show() {
