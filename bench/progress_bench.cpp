@@ -11,7 +11,6 @@
 #include <system_error>
 #include <vector>
 
-#include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -43,8 +42,8 @@ class ScratchDir {
 
 enum class Backend { Memory, Sqlite };
 
-/// A game whose store is in memory or in a database file, with a GameManager as the main scene
-/// sets it up.
+/// A game whose store is in memory or in a database file, with the starting values the main
+/// scene's GameManager gives.
 class Game {
   public:
     explicit Game(Backend backend) {
@@ -54,21 +53,18 @@ class Game {
             store = wr::SqliteStore::Open(dir.File());
         }
         runtime = std::make_unique<wr::Runtime>(clock, *store, resources);
-        manager.countOfEnergy = 5;
-        manager.countOfStartBoosters = 3;
-        wr::GameManager::instance = &manager;
         wr::Progress::totalStars.clear();
     }
-    ~Game() {
-        wr::GameManager::instance = nullptr;
-        wr::Progress::totalStars.clear();
-    }
+    ~Game() { wr::Progress::totalStars.clear(); }
 
     wr::Store& Store() { return *store; }
 
+    /// 5 energy points and 3 boosters, as the game's tuning gives them.
+    static constexpr wr::Progress::StartValues kStart{5, 3, false};
+
     /// A store a player has been using: about half the levels won.
     void Played() {
-        wr::Progress::Init();
+        wr::Progress::Init(Game::kStart);
         for (int tale = 1; tale <= 5; ++tale) {
             for (int level = 1; level <= 15; ++level) {
                 wr::Progress::SaveLevel(tale, level, 1, {1, level % 2, level % 3 == 0 ? 1 : 0}, 0,
@@ -86,7 +82,6 @@ class Game {
     wr::Resources resources{wr::DefaultAssetsDir()};
     std::unique_ptr<wr::Store> store;
     std::unique_ptr<wr::Runtime> runtime;
-    wr::GameManager manager;
 };
 
 void BM_InitFirstRun(benchmark::State& state, Backend backend) {
@@ -97,7 +92,7 @@ void BM_InitFirstRun(benchmark::State& state, Backend backend) {
         game.Store().Maintain();
         wr::Progress::totalStars.clear();
         state.ResumeTiming();
-        wr::Progress::Init();
+        wr::Progress::Init(Game::kStart);
     }
 }
 BENCHMARK_CAPTURE(BM_InitFirstRun, memory, Backend::Memory)->Unit(benchmark::kMicrosecond);
@@ -107,7 +102,7 @@ void BM_InitSeeded(benchmark::State& state, Backend backend) {
     Game game(backend);
     game.Played();
     for (auto _ : state) {
-        wr::Progress::Init();
+        wr::Progress::Init(Game::kStart);
         benchmark::DoNotOptimize(wr::Progress::totalStars.data());
     }
 }
@@ -139,7 +134,7 @@ void BM_Clear(benchmark::State& state, Backend backend) {
         state.PauseTiming();
         game.Played();
         state.ResumeTiming();
-        wr::Progress::Clear();
+        wr::Progress::Clear(Game::kStart);
     }
 }
 BENCHMARK_CAPTURE(BM_Clear, memory, Backend::Memory)->Unit(benchmark::kMicrosecond);

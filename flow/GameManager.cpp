@@ -8,6 +8,7 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +17,6 @@
 #include "platform/store/Store.h"
 #include "platform/ui/CanvasScaler.h"
 #include "progress/Progress.h"
-#include "screens/GameMenu.h"
 
 namespace wr {
 
@@ -42,7 +42,7 @@ void GameManager::Awake() {
 
     timeScale = runtime().timeScale();
     instance = this;
-    Progress::Init();
+    Progress::Init(ProgressStart());
     runtime().targetFrameRate = 60;
     DetectDevice();
 
@@ -65,6 +65,22 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+Progress::StartValues GameManager::ProgressStart() const {
+    return {countOfEnergy, countOfStartBoosters, debugMode};
+}
+
+void GameManager::ClearProgress() {
+    Progress::StartValues start;
+    if (GameManager* manager = instance) {
+        manager->onClearProgress.Fire();
+        start = manager->ProgressStart();
+    } else {
+        spdlog::warn(
+            "Progress: no GameManager; starting with 0 energy, 0 boosters, no developer mode");
+    }
+    Progress::Clear(start);
 }
 
 std::string GameManager::LevelSceneName(int stage, int level) {
@@ -246,7 +262,10 @@ void GameManager::ExitLevel() {
 }
 
 void GameManager::SkipLevel() {
-    if (GameMenu* hud = GameMenu::Current()) hud->ShowAlarmy();
+    // The HUD offers its Alarmy as an operation for the scene's wiring; asked for by name, this
+    // manager stays independent of the HUD's class.
+    if (MenuManager* menus = MenuManager::instance; menus && menus->gameMenu)
+        menus->gameMenu->CallOperation("ShowAlarmy", OperationArg::None());
     countOfRestarts = 0;
 }
 

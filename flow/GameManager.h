@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "progress/Progress.h"
 
 namespace wr {
 
@@ -62,6 +64,9 @@ class GameManager : public Component {
     bool inLevel = false;
     /// Restarts of the current level; the HUD offers the skip video from 3 on.
     int countOfRestarts = 0;
+    /// Fired by ClearProgress just before the saved progress is wiped: the achievements
+    /// manager resets its awards here. Lives with this manager, so each game has its own.
+    Event onClearProgress;
 
     void Awake() override;
     /// The first frame: music in 2 s of game time, the main menu, the curtain opened, and from
@@ -127,6 +132,13 @@ class GameManager : public Component {
     static std::string CartoonSceneName(int stage);
     /// Level 15 of tale 1 or level 30 of tales 2 and on.
     static bool IsLastLevelOfTale(int stage, int level);
+
+    /// What a new player starts with: countOfEnergy, countOfStartBoosters, debugMode.
+    Progress::StartValues ProgressStart() const;
+    /// Wipes the saved progress (Progress::Clear) with this game's starting values, after
+    /// onClearProgress. Without a GameManager it starts from 0 energy, 0 boosters and no
+    /// developer mode, and warns.
+    static void ClearProgress();
 
     void DetectDevice();
     float DeviceDiagonalSizeInInches() const;

@@ -1,7 +1,7 @@
 #include "flow/InformMenu.h"
 
 #include "audio/SoundManager.h"
-#include "level/Universe.h"
+#include "flow/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 
@@ -10,14 +10,14 @@ namespace wr {
 void InformMenu::Show() {
     if (ani) ani->SetInteger("state", 0);
     Menu::Show();
-    if (Universe::instance) Universe::instance->canTap = false;
+    MenuManager::SetLevelTaps(false);
     runtime().SetTimeScale(0);
 }
 
 void InformMenu::BT_Close() {
     SoundManager::Click();
     if (ani) ani->SetInteger("state", 1);
-    if (Universe::instance) Universe::instance->canTap = true;
+    MenuManager::SetLevelTaps(true);
     runtime().SetTimeScale(1);
 }
 

@@ -8,8 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/LinkOpener.h"
-#include "services/LinksManager.h"
-#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -36,6 +34,11 @@ void ShowScreen(Menu* MenuManager::*field, const char* name) {
 }
 }  // namespace
 
+MainMenu* MainMenu::Current() {
+    return MenuManager::instance ? dynamic_cast<MainMenu*>(MenuManager::instance->mainMenu)
+                                 : nullptr;
+}
+
 void MainMenu::Show() {
     Menu::Show();
     if (Shutter* curtain = Curtain()) curtain->Hide(kOpenCurtainAfterSeconds, nullptr, 0);
@@ -57,7 +60,7 @@ void MainMenu::sh_BT_Play() {
 
 void MainMenu::BT_Liderboard() {
     Click();
-    SocialManager::BT_ShowLiderboard("");
+    onLeaderboard.Fire();
 }
 
 void MainMenu::BT_Awards() {
@@ -72,12 +75,7 @@ void MainMenu::BT_RateMe() {
 
 void MainMenu::BT_SocialPage() {
     Click();
-    if (LinksManager::instance) {
-        LinksManager::instance->FirstSocialPage();
-    } else {
-        spdlog::warn("main menu: no links manager to open the social page");
-    }
-    if (SocialManager::instance) SocialManager::instance->ReportDelayedAchievement("Follower");
+    onSocialPage.Fire();
 }
 
 void MainMenu::BT_MoreGames() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/Menu.h"
+#include "platform/core/Event.h"
 
 namespace wr {
 
@@ -14,6 +15,9 @@ class GameObject;
 /// The gesture: tap the first hidden area exactly kTrickTaps times, then the second area; do
 /// that kTrickSeries times; one more tap on the first area then shows `trickButton`. A tap
 /// too many on the first area before the second spoils the gesture for the run.
+///
+/// The leaderboard and the social page belong to services above this folder: their buttons
+/// raise `onLeaderboard` and `onSocialPage`, to which those services subscribe.
 class MainMenu : public Menu {
   public:
     static constexpr int kTrickTaps = 3;    ///< taps of the first area in one series
@@ -27,6 +31,15 @@ class MainMenu : public Menu {
     /// Set with the scene; nothing here touches them.
     GameObject* soundButton = nullptr;
     GameObject* trickFPS = nullptr;
+    /// The leaderboard button, after its click: the achievements manager shows the platform's
+    /// leaderboard.
+    Event onLeaderboard;
+    /// The social-page button, after its click: the links manager opens the maker's page and
+    /// the achievements manager reports "Follower" 2 s later.
+    Event onSocialPage;
+
+    /// The main menu registered as MenuManager::mainMenu, or null.
+    static MainMenu* Current();
 
     /// Menu::Show, then opens the curtain after 0.2 s.
     void Show() override;
@@ -34,11 +47,11 @@ class MainMenu : public Menu {
     void BT_Play();
     /// Shows the tale screen, which opens the curtain.
     void sh_BT_Play();
-    /// The platform's leaderboard (none on this desktop: SocialManager logs it).
+    /// Click, then onLeaderboard (the platform's leaderboard; none on this desktop).
     void BT_Liderboard();
     void BT_Awards();
     void BT_RateMe();
-    /// Opens the maker's page on the social network; "Follower" is reported 2 s later.
+    /// Click, then onSocialPage.
     void BT_SocialPage();
     /// Opens the store's list of the maker's games.
     void BT_MoreGames();

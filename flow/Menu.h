@@ -4,6 +4,8 @@
 
 namespace wr {
 
+class MenuManager;
+
 /// The base of every screen of the main canvas.
 ///
 /// Other code shows and hides screens through the virtual Show and Hide, so a screen's own
@@ -20,6 +22,11 @@ class Menu : public Component {
     virtual void Show();
     /// Clears onScene and switches the screen's object off.
     virtual void Hide();
+    /// Called once by `menus` as it registers this screen, before it switches the screen off:
+    /// in a scene loaded with the manager that is before the screen's own creation, which waits
+    /// until the screen is first shown. A screen that answers the level's events subscribes
+    /// here. Nothing by default.
+    virtual void OnRegistered(MenuManager& /*menus*/) {}
 };
 
 }  // namespace wr

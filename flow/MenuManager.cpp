@@ -5,12 +5,12 @@
 #include "flow/GameManager.h"
 #include "flow/Menu.h"
 #include "flow/Shutter.h"
+#include "flow/TaleLocks.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "progress/Progress.h"
-#include "screens/StageMenu.h"
 
 namespace wr {
 
@@ -21,6 +21,7 @@ void MenuManager::Awake() {
     if (shutter) shutter->gameObject().SetActive(true);
     for (Menu* menu : runtime().FindObjectsOfType<Menu>()) {
         screens[menu->gameObject().name] = menu;
+        menu->OnRegistered(*this);
         menu->gameObject().SetActive(false);
     }
 }
@@ -46,6 +47,10 @@ Menu* MenuManager::GetLevelMenu() const {
 
 void MenuManager::ShowMainMenu() {
     if (mainMenu) mainMenu->Show();
+}
+
+void MenuManager::SetLevelTaps(bool allowed) {
+    if (instance) instance->level.SetTaps(allowed);
 }
 
 Menu* MenuManager::GetScreen(std::string_view name) const {
@@ -85,7 +90,7 @@ void MenuManager::PressStageRight(Menu& stage) {
 }
 
 Animator* MenuManager::TaleLocker(int entry) {
-    auto* tales = dynamic_cast<StageMenu*>(stageMenu);
+    const auto* tales = dynamic_cast<const TaleLocks*>(stageMenu);
     Animator* locker = tales ? tales->LockerAnimator(entry) : nullptr;
     if (!locker) spdlog::debug("end of tale: no lock to open for tale entry {}", entry);
     return locker;

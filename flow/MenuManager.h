@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "flow/LevelLink.h"
 #include "platform/core/Component.h"
 
 namespace wr {
@@ -14,8 +15,8 @@ class Menu;
 class Shutter;
 
 /// Holds every screen of the main canvas and the curtain. When created it switches the curtain
-/// on and registers every active screen by its object name, switching each off, so nothing is
-/// on screen until something shows it.
+/// on and registers every active screen by its object name (Menu::OnRegistered), switching each
+/// off, so nothing is on screen until something shows it.
 ///
 /// Screens and the curtain live as long as the main scene; the fields are set with the scene.
 class MenuManager : public Component {
@@ -67,6 +68,8 @@ class MenuManager : public Component {
 
     /// Every screen by its object name; a later screen of the same name replaced an earlier.
     std::map<std::string, Menu*, std::less<>> screens;
+    /// The running level's tap gate and events, between the level and the screens.
+    LevelLink level;
 
     void Awake() override;
     void OnDestroy() override;
@@ -76,6 +79,9 @@ class MenuManager : public Component {
     Menu* GetLevelMenu() const;
     /// Show of mainMenu.
     void ShowMainMenu();
+    /// Opens or closes the running level's tap gate (`level`), for the dialogs that freeze the
+    /// game; nothing without a menu manager or a level.
+    static void SetLevelTaps(bool allowed);
     /// The screen registered under that object name; nullptr (logged) when there is none.
     Menu* GetScreen(std::string_view name) const;
     /// Starts the end-of-tale sequence on game time: shows the finished tale's level list,
@@ -89,8 +95,8 @@ class MenuManager : public Component {
     virtual void PressLevelsBack(Menu& levelsMenu);
     /// The tale screen's right arrow (BT_Right of the tale screen).
     virtual void PressStageRight(Menu& stageMenu);
-    /// The animator of the lock on the tale screen's entry `entry` (0-based); nullptr when the
-    /// tale screen has none.
+    /// The animator of the lock on the tale screen's entry `entry` (0-based), asked of the
+    /// tale screen through TaleLocks; nullptr when the tale screen has none.
     virtual Animator* TaleLocker(int entry);
 
   private:

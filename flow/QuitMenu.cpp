@@ -1,7 +1,7 @@
 #include "flow/QuitMenu.h"
 
 #include "audio/SoundManager.h"
-#include "level/Universe.h"
+#include "flow/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 
@@ -15,7 +15,7 @@ void QuitMenu::Show() {
 void QuitMenu::BT_Close() {
     SoundManager::Click();
     if (ani) ani->SetInteger("state", 1);
-    if (Universe::instance) Universe::instance->canTap = true;
+    MenuManager::SetLevelTaps(true);
     runtime().SetTimeScale(1);
 }
 

@@ -1,11 +1,11 @@
 #include "flow/ResetMenu.h"
 
 #include "audio/SoundManager.h"
-#include "level/Universe.h"
+#include "flow/GameManager.h"
+#include "flow/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
-#include "progress/Progress.h"
 
 namespace wr {
 
@@ -17,7 +17,7 @@ void ResetMenu::Show() {
 void ResetMenu::BT_Close() {
     SoundManager::Click();
     if (ani) ani->SetInteger("state", 1);
-    if (Universe::instance) Universe::instance->canTap = true;
+    MenuManager::SetLevelTaps(true);
     runtime().SetTimeScale(1);
 }
 
@@ -26,7 +26,7 @@ void ResetMenu::BT_Ok() {
     Store& store = runtime().store();
     const int sfx = store.GetInt("sfx");
     const int music = store.GetInt("music");
-    Progress::Clear();
+    GameManager::ClearProgress();
     store.SetInt("sfx", sfx);
     store.SetInt("music", music);
 }

@@ -14,7 +14,7 @@ class ResetMenu : public Menu {
 
     /// Opening animation, then Menu::Show.
     void Show() override;
-    /// BT_Close, then Progress::Clear with "sfx" and "music" written back as they were.
+    /// BT_Close, then GameManager::ClearProgress with "sfx" and "music" written back as they were.
     void BT_Ok();
     /// Click, closing animation, level taps on again, time scale 1.
     void BT_Close();

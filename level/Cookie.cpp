@@ -1,16 +1,16 @@
-#include "audio/SoundManager.h"
 #include "level/Cookie.h"
 
 #include <spdlog/spdlog.h>
 
+#include "audio/SoundManager.h"
 #include "flow/GameManager.h"
+#include "flow/MenuManager.h"
 #include "level/MoveObjectByPoints.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "screens/GameMenu.h"
 
 namespace wr {
 
@@ -31,8 +31,8 @@ void Cookie::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
     if (animator) animator->SetInteger("state", 1);
     StopMover();
     if (Universe::instance) Universe::instance->cookieCollected = true;
-    if (GameManager::instance)
-        if (GameMenu* hud = GameMenu::Current()) hud->ManualUpdateCookie();
+    if (GameManager::instance && MenuManager::instance)
+        MenuManager::instance->level.onCookie.Fire();
     SoundManager::PlayEffect("cookie");
 }
 

@@ -1,10 +1,10 @@
 #include "level/Hat.h"
 
 #include "audio/SoundManager.h"
-#include "level/LevelAchievements.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -13,7 +13,7 @@ void Hat::OnTap() {
 }
 
 void Hat::Destroy() {
-    LevelAchievements::Report("MadHat");
+    SocialManager::Report("MadHat");
     const Vec2 where = gameObject().WorldPosition();
     gameObject().SetActive(false);
     if (hat_destroing_fx.empty()) return;

@@ -2,13 +2,13 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
-#include "level/LevelAchievements.h"
 #include "level/Spike.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -28,7 +28,7 @@ void HeroHazards::OnContact(const Collider& other, Rigidbody2D* body, Animator* 
     if (animator) animator->SetInteger("state", -1);
     if (!spiked) {
         spiked = true;
-        if (GameManager::instance) LevelAchievements::Report("Yoggi");
+        if (GameManager::instance) SocialManager::Report("Yoggi");
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "flow/GameManager.h"
 #include "level/HeroHazards.h"
-#include "level/LevelAchievements.h"
 #include "level/RideRule.h"
 #include "level/Universe.h"
 #include "level/UprightCheck.h"
@@ -10,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -62,7 +62,7 @@ void Jenny::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
     SetState(-1);
     if (Universe::instance) Universe::instance->isDoings = true;
     // Unlike Junior she keeps no flag: every crossing is reported.
-    if (GameManager::instance) LevelAchievements::Report("Dogged");
+    if (GameManager::instance) SocialManager::Report("Dogged");
 }
 
 void Jenny::MakeJennyLaugh() {

@@ -3,7 +3,6 @@
 #include "flow/GameManager.h"
 #include "level/HeroHazards.h"
 #include "level/HintRule.h"
-#include "level/LevelAchievements.h"
 #include "level/RideRule.h"
 #include "level/Senior.h"
 #include "level/Universe.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -94,7 +94,7 @@ void Junior::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
     if (Universe::instance) Universe::instance->isDoings = true;
     if (!fall) {
         fall = true;
-        if (GameManager::instance) LevelAchievements::Report("Dogged");
+        if (GameManager::instance) SocialManager::Report("Dogged");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "level/Senior.h"
 
-#include "level/LevelAchievements.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -14,7 +14,7 @@ void Senior::Win() {
     if (animator) animator->SetInteger("state", 3);
     if (!a) {
         a = true;
-        LevelAchievements::Report("WakeUp");
+        SocialManager::Report("WakeUp");
     }
 }
 

@@ -8,21 +8,19 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
+#include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
 #include "level/Cookie.h"
 #include "level/CountOfPops.h"
 #include "level/Elevator.h"
 #include "level/Portal.h"
-#include "level/LevelAchievements.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "screens/GameMenu.h"
-#include "screens/RateMenu.h"
-#include "screens/WinMenu.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
@@ -43,6 +41,8 @@ T* FindActiveIn(const Runtime& runtime, const Scene& scene) {
 void Universe::Awake() {
     if (!instance) {
         instance = this;
+        // The dialogs of the menu system reach the live level's tap gate through it.
+        if (MenuManager::instance) MenuManager::instance->level.taps = &canTap;
     } else if (instance != this) {
         // The creation steps below still run once on the duplicate; it does nothing after.
         duplicate_ = true;
@@ -73,13 +73,7 @@ void Universe::Awake() {
 
     isCookieStar = FindActiveIn<Cookie>(runtime(), scene) != nullptr;
 
-    if (MenuManager::instance) {
-        if (GameMenu* hud = GameMenu::Current()) {
-            hud->ManualUpdate();
-            hud->ManualUpdateLevel();
-            hud->ManualUpdateCount(countOfPops);
-        }
-    }
+    if (MenuManager::instance) MenuManager::instance->level.onCreated.Fire();
 
     // The mechanisms' background hum, until the effects are cleared.
     if (SoundManager* sound = SoundManager::instance) {
@@ -100,11 +94,10 @@ void Universe::Start() {
         gm->SetActiveScene();
         if (MenuManager::instance && MenuManager::instance->shutter)
             MenuManager::instance->shutter->Hide(0, nullptr, 0);
-        // Game time: the prompt waits while the level is frozen. It decides itself if it is due.
+        // Game time: the rate prompt waits while the level is frozen. It decides itself if it
+        // is due.
         Invoke("t_ShowRate", 2, [] {
-            MenuManager* menus = MenuManager::instance;
-            if (auto* rate = menus ? dynamic_cast<RateMenu*>(menus->rateMenu) : nullptr)
-                rate->ShowAuto();
+            if (MenuManager::instance) MenuManager::instance->level.onUnderway.Fire();
         });
     }
     // With or without the main scene the level now takes taps, at normal speed.
@@ -119,7 +112,7 @@ void Universe::MakePop() {
     StartSequence(c_PopAchievements());
     if (MenuManager::instance) {
         countOfPops -= 1;
-        if (GameMenu* hud = GameMenu::Current()) hud->ManualUpdateCount(countOfPops);
+        MenuManager::instance->level.onPop.Fire();
     }
 }
 
@@ -127,7 +120,7 @@ Sequence Universe::c_PopAchievements() {
     static constexpr std::array<const char*, 3> kNames{"pop1", "pop2", "pop3"};
     for (const char* name : kNames) {
         // The game manager may have gone in the meantime: asked at each report.
-        if (GameManager::instance) LevelAchievements::Report(name);
+        if (GameManager::instance) SocialManager::Report(name);
         co_await NextPhysicsStep();
     }
 }
@@ -153,12 +146,9 @@ void Universe::Update() {
         if (gm) {
             canTap = false;
             MenuManager* menus = MenuManager::instance;
-            auto* win = menus ? dynamic_cast<WinMenu*>(menus->winMenu) : nullptr;
-            if (win) {
-                if (win->starPosition3) win->starPosition3->SetActive(isCookieStar);
-                if (win->starPosition2) win->starPosition2->SetActive(isPopStar);
-                win->countOfStars = StarsIfWon();
-                win->Show();
+            if (menus && !menus->level.onWin.Empty()) {
+                // The win screen fills in its star places and count from this level and shows.
+                menus->level.onWin.Fire();
                 if (menus->gameMenu) menus->gameMenu->Hide();
             } else {
                 spdlog::error("Universe: no win screen to show");
@@ -189,7 +179,10 @@ void Universe::RestartAlone() {
 }
 
 void Universe::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    if (MenuManager* menus = MenuManager::instance; menus && menus->level.taps == &canTap)
+        menus->level.taps = nullptr;
 }
 
 int Universe::CountStars(bool cookieCollected, int popsLeft) {

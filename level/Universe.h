@@ -10,6 +10,10 @@ class Camera;
 /// the outcome flags. Level objects report pops through MakePop and raise the outcome through
 /// CheckStates; the per-frame step turns the outcome into the next screen.
 ///
+/// The screens sit above this folder: the controller tells them what happens through the
+/// events of MenuManager::level (created, pop, won, 2 s underway) and registers its tap gate
+/// there while it is the live one, for the menu system's dialogs.
+///
 /// A level scene may run on top of the main scene (GameManager present) or by itself; each
 /// of its steps takes the path for whatever is present. Lives exactly as long as its scene.
 class Universe : public Component {
@@ -28,7 +32,8 @@ class Universe : public Component {
     /// The level's camera (scene data; may be empty).
     Camera* mainCamera = nullptr;
     bool firstTap = false;
-    /// The tap gate: level objects take taps only while it is set.
+    /// The tap gate: level objects take taps only while it is set. The screens set it directly,
+    /// the menu system's dialogs through MenuManager::SetLevelTaps.
     bool canTap = false;
     bool preWin = false;
     /// The level has a pop allowance (a CountOfPops marker) / a cookie.

@@ -3,12 +3,12 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <functional>
 #include <numeric>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 
-#include "flow/GameManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
 
@@ -21,7 +21,6 @@ thread_local std::string Progress::time;
 thread_local std::string Progress::time0;
 thread_local std::string Progress::time2;
 thread_local std::vector<int> Progress::totalStars;
-thread_local std::function<void()> Progress::onResetAchievements;
 
 namespace {
 
@@ -187,19 +186,7 @@ void Progress::SetTime2(const std::string& value) {
     TheStore().SetString("time2", value);
 }
 
-void Progress::Init() {
-    int startEnergy = 0;
-    int startBoosters = 0;
-    bool developerMode = false;
-    if (const GameManager* manager = GameManager::instance) {
-        startEnergy = manager->countOfEnergy;
-        startBoosters = manager->countOfStartBoosters;
-        developerMode = manager->debugMode;
-    } else {
-        spdlog::warn(
-            "Progress: no GameManager; starting with 0 energy, 0 boosters, no developer mode");
-    }
-
+void Progress::Init(const StartValues& start) {
     Store& store = TheStore();
     // One unit: a crash during the first run must not leave "started" without the records
     // behind it, or the seeding would never be tried again.
@@ -209,8 +196,8 @@ void Progress::Init() {
             store.SetInt("started", 1);
             store.SetInt("rated", 0);
             store.SetInt("rated_s", 0);
-            store.SetInt("energy", startEnergy);
-            store.SetInt("alarmy", startBoosters);
+            store.SetInt("energy", start.energy);
+            store.SetInt("alarmy", start.boosters);
             store.SetInt("isAlarmyAvailable", 0);
             for (int tale = 2; tale <= kTales; ++tale) store.SetInt(Key("tale", tale), 0);
             store.SetString("time", "");
@@ -229,7 +216,7 @@ void Progress::Init() {
         totalStars.assign(kTales, 0);
         for (int tale = 1; tale <= kTales; ++tale) CalculateStars(tale);
 
-        if (developerMode) {
+        if (start.developerMode) {
             const std::vector<int> noStars = {0, 0, 0};
             for (int level = 1; level <= 15; ++level) SaveLevel(1, level, 1, noStars, 0, 0);
             for (int tale = 2; tale <= 4; ++tale) {
@@ -242,9 +229,8 @@ void Progress::Init() {
     });
 }
 
-void Progress::Clear() {
+void Progress::Clear(const StartValues& start) {
     spdlog::info("Progress Cleared");
-    if (onResetAchievements) onResetAchievements();
 
     Store& store = TheStore();
     // One unit: the tale flags must survive even a crash between the wipe and their return.
@@ -252,7 +238,7 @@ void Progress::Clear() {
         std::array<bool, kTales> opened{};
         for (int tale = 1; tale <= kTales; ++tale) opened[tale - 1] = GetTale(tale);
         store.DeleteAll();
-        Init();
+        Init(start);
         for (int tale = 1; tale <= kTales; ++tale) {
             if (opened[tale - 1]) SetTale(tale);
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,16 +59,24 @@ class Progress {
     static std::string Time2();
     static void SetTime2(const std::string& value);
 
-    /// Once per app start, and from Clear: seeds the store when "started" reads 0, closes the
-    /// non-existent levels 31..45 of tales 2..4, fills `totalStars` and, in developer mode,
-    /// opens every level of tales 1..4 and every tale. Reads `countOfEnergy`,
-    /// `countOfStartBoosters` and `debugMode` of `GameManager::instance` (0, 0 and off, with a
-    /// warning, when there is none). Runs as one transaction.
-    static void Init();
-    /// Resets all progress: resets the achievements (`onResetAchievements`), deletes every key
-    /// of the store (other subsystems' keys too), runs Init and sets again the tale flags that
-    /// were set. The deletion, the seeding and the restored flags are one transaction.
-    static void Clear();
+    /// What a first run seeds, given by the game manager (its `countOfEnergy`,
+    /// `countOfStartBoosters` and `debugMode`).
+    struct StartValues {
+        int energy = 0;    ///< energy points of a new player
+        int boosters = 0;  ///< Alarmy boosters of a new player
+        /// Developer mode: every level of tales 1..4 and every tale opened at each start.
+        bool developerMode = false;
+    };
+
+    /// Once per app start, and from Clear: seeds the store with `start` when "started" reads
+    /// 0, closes the non-existent levels 31..45 of tales 2..4, fills `totalStars` and, in
+    /// developer mode, opens every level of tales 1..4 and every tale. Runs as one transaction.
+    static void Init(const StartValues& start);
+    /// Resets all progress: deletes every key of the store (other subsystems' keys too), runs
+    /// Init(start) and sets again the tale flags that were set. The deletion, the seeding and
+    /// the restored flags are one transaction. The achievements are the caller's to reset
+    /// (GameManager::ClearProgress).
+    static void Clear(const StartValues& start);
 
     /// Tale `tale` was opened regardless of stars (flag "tale" + tale). Tale 1 is always open and
     /// has no flag: GetTale(1) is false and SetTale(1) writes nothing.
@@ -112,10 +119,6 @@ class Progress {
     static thread_local std::string time2;
     /// Stars per tale, index tale - 1; empty until Init fills its five entries.
     static thread_local std::vector<int> totalStars;
-
-    /// Resets the achievements on Clear, before the store is wiped; set by the achievements
-    /// manager. Nothing is called while it is empty.
-    static thread_local std::function<void()> onResetAchievements;
 };
 
 }  // namespace wr

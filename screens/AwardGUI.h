@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "services/AwardPopup.h"
 
 namespace wr {
 
@@ -14,8 +15,8 @@ class Text;
 /// The award pop-up: announces a newly granted award over whatever is on screen. Not a screen
 /// of the menu system: it stays on for the whole run and shows itself through its animator's
 /// "state" (1 showing, 0 hidden). Everything it waits for runs on real time, so it also works
-/// while the game is frozen.
-class AwardGUI : public Component {
+/// while the game is frozen. The achievements manager reaches it as its AwardPopup.
+class AwardGUI : public Component, public AwardPopup {
   public:
     GameObject* award = nullptr;
     Image* icon = nullptr;
@@ -29,7 +30,7 @@ class AwardGUI : public Component {
     /// Lights the "newItem" badge in the store and shows the pop-up; while another award is on
     /// screen it retries once a second of real time until the pop-up is hidden.
     void ShowAward(const std::string& name, const std::string& description,
-                   const std::string& iconSprite);
+                   const std::string& iconSprite) override;
     /// "state" 0: the pop-up animates out.
     void Hide();
     /// The pop-up is on screen ("state" 1).

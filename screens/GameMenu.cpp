@@ -36,9 +36,18 @@ void SetSprite(GameObject* object, const std::string& sprite) {
 
 }  // namespace
 
-GameMenu* GameMenu::Current() {
-    return MenuManager::instance ? dynamic_cast<GameMenu*>(MenuManager::instance->gameMenu)
-                                 : nullptr;
+void GameMenu::OnRegistered(MenuManager& menus) {
+    if (menus.gameMenu != this) return;
+    const auto showPopsLeft = [this] {
+        if (const Universe* level = Universe::instance) ManualUpdateCount(level->countOfPops);
+    };
+    levelEvents_.To(menus.level.onCreated, [this, showPopsLeft] {
+        ManualUpdate();
+        ManualUpdateLevel();
+        showPopsLeft();
+    });
+    levelEvents_.To(menus.level.onPop, showPopsLeft);
+    levelEvents_.To(menus.level.onCookie, [this] { ManualUpdateCookie(); });
 }
 
 void GameMenu::Show() {
@@ -185,10 +194,7 @@ void GameMenu::c_Skip() {
     }
     MenuManager* menus = MenuManager::instance;
     if (auto* win = menus ? dynamic_cast<WinMenu*>(menus->winMenu) : nullptr) {
-        SetShown(win->starPosition3, level->isCookieStar);
-        SetShown(win->starPosition2, level->isPopStar);
-        win->countOfStars = 0;
-        win->Show();
+        win->ShowResult(*level, 0);
     } else if (menus && menus->winMenu) {
         menus->winMenu->Show();
     }

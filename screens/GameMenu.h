@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/Menu.h"
+#include "flow/Subscriptions.h"
 
 namespace wr {
 
@@ -15,6 +16,9 @@ class Text;
 /// buttons and the Alarmy booster control. It also runs the Alarmy sequence, which wakes the
 /// level's Senior, zooms the level camera onto him and, 3 s of game time later, ends the
 /// level on the win screen without stars.
+///
+/// Registered as MenuManager's gameMenu, it follows the live level through LevelLink: refreshed
+/// when a level is created, its counter on every pop, the cookie slot when the cookie goes.
 ///
 /// Animation "state": 0 open, 1 closing (ends in A_Hide). Lives as long as the main scene;
 /// main thread only.
@@ -45,9 +49,6 @@ class GameMenu : public Menu {
     /// Length of the camera's move and zoom, game seconds.
     static constexpr double kCameraSeconds = 0.5;
 
-    /// The HUD registered as MenuManager::gameMenu, or null.
-    static GameMenu* Current();
-
     /// The skip control: hidden below 3 restarts, shown from 3 on once a video is ready.
     void Update() override;
 
@@ -55,6 +56,8 @@ class GameMenu : public Menu {
     void Show() override;
     /// Closing animation and the base hide at once.
     void Hide() override;
+    /// As MenuManager's gameMenu, subscribes to the live level's creation, pops and cookie.
+    void OnRegistered(MenuManager& menus) override;
     void A_Hide();
 
     /// The pops icon and the cookie slot from the live level; the booster count from the store.
@@ -85,6 +88,7 @@ class GameMenu : public Menu {
 
     /// The level attempt the running sequence belongs to (compared, never dereferenced).
     const void* alarmyLevel_ = nullptr;
+    Subscriptions levelEvents_;
 };
 
 }  // namespace wr

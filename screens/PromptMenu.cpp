@@ -16,12 +16,6 @@
 
 namespace wr {
 
-namespace {
-/// A prompt has stamped the time of leaving for this pause; another prompt, which sent nobody
-/// to the store, must not clear it.
-thread_local bool awayStamped = false;
-}  // namespace
-
 void PromptMenu::Awake() {
     GameObject* parent = gameObject().parent();
     if (!parent) return;
@@ -74,16 +68,17 @@ void PromptMenu::Close() {
 
 void PromptMenu::OnApplicationPause(bool paused) {
     Store& store = runtime().store();
+    // A prompt without a parent has no relay and so shares the stamp with no other prompt.
     if (paused) {
         if (goToRateIt) {
             store.SetString(kRateTimeKey, FormatLocalDateTime(Now()));
-            awayStamped = true;
-        } else if (!awayStamped) {
+            if (relay_) relay_->awayStamped = true;
+        } else if (!relay_ || !relay_->awayStamped) {
             store.SetString(kRateTimeKey, "");
         }
         return;
     }
-    awayStamped = false;
+    if (relay_) relay_->awayStamped = false;
     if (!goToRateIt) return;
     const std::string left = store.GetString(kRateTimeKey);
     std::chrono::system_clock::time_point leftAt;

@@ -19,7 +19,8 @@ class PromptPauseRelay;
 /// While away the store key "rateTime" holds the local date-time of leaving; otherwise "".
 /// Both prompts use that one key. The prompt hears of the app's pause and resume also while it
 /// is switched off (its closing animation may end before the store comes up), through a
-/// PromptPauseRelay it puts on its parent. Main thread only.
+/// PromptPauseRelay it puts on its parent, which also keeps whether a prompt stamped the key
+/// for the pause. Main thread only.
 class PromptMenu : public Menu {
   public:
     Animator* ani = nullptr;

@@ -1,6 +1,7 @@
 #include "screens/RateMenu.h"
 
 #include "audio/SoundManager.h"
+#include "flow/MenuManager.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
@@ -11,6 +12,11 @@ void RateMenu::Show() {
     if (ani) ani->SetInteger("state", 0);
     Menu::Show();
     runtime().SetTimeScale(0);
+}
+
+void RateMenu::OnRegistered(MenuManager& menus) {
+    if (menus.rateMenu != this) return;
+    levelEvents_.To(menus.level.onUnderway, [this] { ShowAuto(); });
 }
 
 void RateMenu::CheckTimer() {

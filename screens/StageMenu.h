@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/TaleLocks.h"
 #include "screens/PagedMenu.h"
 
 namespace wr {
@@ -18,8 +19,9 @@ class GameObject;
 /// player's stars over all tales reach entry i of GameManager::starsForOpenStage, or when it
 /// was unlocked with candies. The number of pages is fixed when the screen is first created.
 ///
-/// Paging, drags and the two guards are PagedMenu's. Main thread only.
-class StageMenu : public PagedMenu {
+/// Paging, drags and the two guards are PagedMenu's; the locks are offered to the end-of-tale
+/// sequence as TaleLocks. Main thread only.
+class StageMenu : public PagedMenu, public TaleLocks {
   public:
     /// The store id of the maker's sibling game, opened by the last page's button.
     static constexpr const char* kSiblingGameId = "com.tessoringames.wobblerootfriends";
@@ -64,7 +66,7 @@ class StageMenu : public PagedMenu {
     void A_Hide();
 
     /// The animator of the lock of page `entry` (0-based); nullptr when there is none.
-    Animator* LockerAnimator(int entry) const;
+    Animator* LockerAnimator(int entry) const override;
 
   protected:
     GameObject* Strip() const override { return stageMenu; }

@@ -7,6 +7,7 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
+#include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
@@ -31,10 +32,6 @@ int Level() {
     return GameManager::instance ? GameManager::instance->currentLevel : 0;
 }
 
-void Report(const char* name) {
-    if (SocialManager::instance) SocialManager::instance->ReportAchievemnt(name);
-}
-
 }  // namespace
 
 const WinMenu::Result& WinMenu::ResultFor(int countOfStars) {
@@ -45,6 +42,20 @@ const WinMenu::Result& WinMenu::ResultFor(int countOfStars) {
         {{1, 1, 1}, "win_3", 10, false},
     }};
     return table[static_cast<size_t>(std::clamp(countOfStars, 0, 3))];
+}
+
+void WinMenu::OnRegistered(MenuManager& menus) {
+    if (menus.winMenu != this) return;
+    levelEvents_.To(menus.level.onWin, [this] {
+        if (const Universe* level = Universe::instance) ShowResult(*level, level->StarsIfWon());
+    });
+}
+
+void WinMenu::ShowResult(const Universe& level, int stars) {
+    if (starPosition3) starPosition3->SetActive(level.isCookieStar);
+    if (starPosition2) starPosition2->SetActive(level.isPopStar);
+    countOfStars = stars;
+    Show();
 }
 
 void WinMenu::Show() {
@@ -91,10 +102,11 @@ Sequence WinMenu::c_AwardCheck() {
     for (int tale = 1; tale <= 5; ++tale) {
         if (tale > 1) co_await WaitRealSeconds(0.01);
         const int needed = tale == 1 ? 37 : 90;
-        if (Progress::TotalStars(tale) >= needed) Report(kWorlds[static_cast<size_t>(tale - 1)]);
+        if (Progress::TotalStars(tale) >= needed)
+            SocialManager::Report(kWorlds[static_cast<size_t>(tale - 1)]);
     }
     co_await WaitRealSeconds(0.01);
-    if (Stage() == 1 && Level() >= 6) Report("Pupil");
+    if (Stage() == 1 && Level() >= 6) SocialManager::Report("Pupil");
 }
 
 void WinMenu::ShowStars(int star) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/Menu.h"
+#include "flow/Subscriptions.h"
 
 namespace wr {
 
@@ -12,6 +13,7 @@ class Animator;
 class CoinsAnimation;
 class GameObject;
 class Text;
+class Universe;
 enum class StateAfterAd : int32_t;
 
 /// The screen over a level just won (or skipped): freezes the game, lights the earned stars
@@ -19,9 +21,10 @@ enum class StateAfterAd : int32_t;
 /// candies this result adds over the level's best, saves it, checks the tale awards, and offers
 /// one more star for a rewarded video. Its buttons leave through the ad decision.
 ///
-/// The caller sets `countOfStars` and the visibility of `starPosition2`/`starPosition3` before
-/// Show. While the screen is up the time scale is 0: its animations, the candy fly and the
-/// award check run on real time.
+/// ShowResult sets `countOfStars` and the visibility of `starPosition2`/`starPosition3` before
+/// Show; registered as MenuManager's winMenu, the screen does so itself when the live level is
+/// won (LevelLink::onWin). While the screen is up the time scale is 0: its animations, the
+/// candy fly and the award check run on real time.
 class WinMenu : public Menu {
   public:
     /// One row of the result table.
@@ -58,6 +61,11 @@ class WinMenu : public Menu {
 
     /// The win sequence.
     void Show() override;
+    /// Shows the pops star's place exactly when `level` has a pop allowance and the cookie
+    /// star's exactly when it has a cookie, sets `countOfStars` to `stars` and shows.
+    void ShowResult(const Universe& level, int stars);
+    /// As MenuManager's winMenu, answers the live level's win with its stars.
+    void OnRegistered(MenuManager& menus) override;
     /// Lights star 1, 2 or 3 if this result has it; other values do nothing.
     void ShowStars(int star);
     void DoCoinAnimation();
@@ -102,6 +110,7 @@ class WinMenu : public Menu {
     void Click();
     std::vector<int> stars_{0, 0, 0};
     int award_ = 0;
+    Subscriptions levelEvents_;
 };
 
 }  // namespace wr

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "flow/MainMenu.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Tuning.h"
 #include "platform/services/LinkOpener.h"
@@ -16,7 +17,11 @@ void LinksManager::Awake() {
     } catch (const std::exception& e) {
         spdlog::error("tuning refused, keeping the links' built-in addresses: {}", e.what());
     }
-    if (!instance) instance = this;
+    if (!instance) {
+        instance = this;
+        if (MainMenu* menu = MainMenu::Current())
+            subscriptions_.To(menu->onSocialPage, [this] { FirstSocialPage(); });
+    }
     if (!moreGames.empty()) instance->urlSite = moreGames;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/Subscriptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -16,7 +17,8 @@ namespace wr {
 /// only contributes its `moreGames`. At creation the "LinksManager" section of
 /// assets/tuning.json is written over the scene's values. Links go through the runtime's
 /// LinkOpener (a headless game records them); without one they are logged and dropped. The
-/// game never waits for a link. Main thread only.
+/// game never waits for a link. `instance` opens the first social page for the main menu's
+/// button (MainMenu::onSocialPage). Main thread only.
 class LinksManager : public Component {
   public:
     /// The first LinksManager of this thread's game.
@@ -64,6 +66,8 @@ class LinksManager : public Component {
     void OpenLink(const std::string& url);
 
   private:
+    /// The main menu's button, for as long as this object lives.
+    Subscriptions subscriptions_;
     /// The object whose configuration the operations use.
     LinksManager& Config();
     void Open(const std::string& url);

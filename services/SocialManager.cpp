@@ -4,15 +4,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include "flow/GameManager.h"
+#include "flow/MainMenu.h"
 #include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
-#include "level/LevelAchievements.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/Store.h"
-#include "progress/Progress.h"
-#include "screens/AwardGUI.h"
+#include "services/AwardPopup.h"
 
 namespace wr {
 
@@ -83,8 +83,20 @@ void SocialManager::LoadTable(const std::string& asset) {
 void SocialManager::Awake() {
     instance = this;
     if (achievements.empty() && !achievementMap.empty()) LoadTable(achievementMap);
-    LevelAchievements::reporter = [this](const std::string& name) { ReportAchievemnt(name); };
-    Progress::onResetAchievements = [this] { Reset(); };
+    // Only `instance` answers, as a later manager takes over from an earlier one.
+    if (GameManager* game = GameManager::instance) {
+        subscriptions_.To(game->onClearProgress, [this] {
+            if (instance == this) Reset();
+        });
+    }
+    if (MainMenu* menu = MainMenu::Current()) {
+        subscriptions_.To(menu->onLeaderboard, [this] {
+            if (instance == this) BT_ShowLiderboard("");
+        });
+        subscriptions_.To(menu->onSocialPage, [this] {
+            if (instance == this) ReportDelayedAchievement("Follower");
+        });
+    }
     if (verbose) spdlog::info("Game has {} achievements", achievements.size());
 }
 
@@ -108,10 +120,11 @@ void SocialManager::Update() {
 }
 
 void SocialManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    LevelAchievements::reporter = nullptr;
-    Progress::onResetAchievements = nullptr;
+    if (instance == this) instance = nullptr;
+}
+
+void SocialManager::Report(const std::string& name) {
+    if (instance) instance->ReportAchievemnt(name);
 }
 
 void SocialManager::ReportAchievemnt(const std::string& name) {
@@ -136,10 +149,10 @@ void SocialManager::ReportAchievemnt(const std::string& name) {
 }
 
 void SocialManager::Announce(const AchievementEntry& entry) {
-    AwardGUI* gui = nullptr;
+    AwardPopup* gui = nullptr;
     if (MenuManager::instance && MenuManager::instance->awardGUI)
-        gui = MenuManager::instance->awardGUI->GetComponent<AwardGUI>();
-    if (!gui) gui = runtime().FindObjectOfType<AwardGUI>();
+        gui = MenuManager::instance->awardGUI->GetComponent<AwardPopup>();
+    if (!gui) gui = runtime().FindObjectOfType<AwardPopup>();
     if (!gui) {
         spdlog::warn("SocialManager: award {} opened with no award pop-up to show it", entry.Name);
         return;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/Subscriptions.h"
 #include "platform/core/Component.h"
 
 namespace wr {
@@ -38,9 +39,10 @@ AchievementEntry ReadAchievementEntry(const nlohmann::json& j);
 /// award pop-up. The platform mode signs in to the platform's achievement service; this desktop
 /// build has none, so its paths only log.
 ///
-/// Connects itself to the level objects' reports (LevelAchievements::reporter) and to the reset
-/// of progress (Progress::onResetAchievements) at creation; drops both when destroyed.
-/// Main thread only.
+/// The level objects report to `instance` (Report). At creation it subscribes to the reset of
+/// progress (GameManager::onClearProgress) and to the main menu's leaderboard and social-page
+/// buttons (a "Follower" report 2 s after the page opens); the subscriptions go with it. The
+/// award pop-up is reached as an AwardPopup. Main thread only.
 class SocialManager : public Component {
   public:
     /// The one SocialManager of this thread's game.
@@ -63,7 +65,11 @@ class SocialManager : public Component {
     void OnDestroy() override;
 
     /// Counts one step of every not yet open entry named `name`; unknown names do nothing.
-    void ReportAchievemnt(const std::string& name);
+    /// Virtual so a test can stand in for the service and record the reports.
+    virtual void ReportAchievemnt(const std::string& name);
+    /// ReportAchievemnt of this game's manager; nothing without one, as in a game without the
+    /// service. Each caller applies its own condition (most need the game manager) first.
+    static void Report(const std::string& name);
     /// ReportAchievemnt after 2 s of game time (so a pause holds it back).
     void ReportDelayedAchievement(const std::string& name);
     /// The entry at 1-based `number`; nullptr outside the table.
@@ -89,6 +95,7 @@ class SocialManager : public Component {
 
   private:
     Sequence c_Delayed(std::string name);
+    Subscriptions subscriptions_;
     Sequence c_SignIn();
     void Announce(const AchievementEntry& entry);
 };

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
+#include "game/GameCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "progress/Progress.h"
+#include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
 namespace wr {
@@ -32,6 +33,43 @@ TEST_F(GameManagerCreation, SeedsTheStoreWithTheTuningTable) {
     EXPECT_EQ(game.store.GetInt("alarmy"), 3);
     EXPECT_EQ(game.runtime.targetFrameRate, 60);
     EXPECT_EQ(gm.version, "0.0.1");
+}
+
+TEST_F(GameManagerCreation, ClearingTheProgressToldItsSubscribersFirstAndSeedsItsValues) {
+    GameManager& gm = Create();
+    Progress::SetCoins(40);
+    Progress::SetTale(3);
+    gm.countOfEnergy = 7;
+    gm.countOfStartBoosters = 2;
+    gm.debugMode = true;
+    int resetsSeen = 0;
+    gm.onClearProgress.Add([&] {
+        ++resetsSeen;
+        EXPECT_EQ(game.store.GetInt("coins"), 40) << "achievements reset before the wipe";
+    });
+
+    GameManager::ClearProgress();
+
+    EXPECT_EQ(resetsSeen, 1);
+    EXPECT_EQ(Progress::Coins(), 0);
+    EXPECT_TRUE(Progress::GetTale(3)) << "the tale flags survive";
+    EXPECT_EQ(game.store.GetInt("energy"), 7);
+    EXPECT_EQ(game.store.GetInt("alarmy"), 2);
+    EXPECT_TRUE(Progress::GetTale(2)) << "developer mode opens every tale";
+}
+
+TEST(GameManagerAbsent, ClearingTheProgressStartsFromNothingAndWarns) {
+    test::TestRuntime game;
+    ASSERT_EQ(GameManager::instance, nullptr);
+    wr::testing::LogCapture log;
+    GameManager::ClearProgress();
+
+    EXPECT_EQ(game.store.GetInt("started"), 1);
+    EXPECT_EQ(game.store.GetInt("energy"), 0);
+    EXPECT_EQ(game.store.GetInt("alarmy"), 0);
+    EXPECT_TRUE(game.store.Entries().contains("energy"));
+    EXPECT_FALSE(Progress::GetTale(2)) << "no developer mode";
+    EXPECT_EQ(log.Lines("warning").size(), 1u);
 }
 
 struct Conversion {

@@ -3,6 +3,7 @@
 #include "audio/SoundCell.h"
 #include "audio/SoundManager.h"
 #include "flow/InformMenu.h"
+#include "flow/MenuManager.h"
 #include "flow/ProcessingMenu.h"
 #include "flow/ScreensFixture.h"
 #include "level/Universe.h"
@@ -40,9 +41,14 @@ class InformMenuTest : public ::testing::Test {
             nullptr, false);
         return screen;
     }
+    /// A running level under the menu system: registered, with its tap gate, as a live level
+    /// registers itself.
     void EnterLevel() {
         level.canTap = true;
         Universe::instance = &level;
+        MenuManager* menus = nullptr;
+        screens.Build("MenuManager", [&](GameObject& o) { menus = o.AddComponent<MenuManager>(); });
+        menus->level.taps = &level.canTap;
     }
     bool frozen() const { return screens.game.runtime.timeScale() == 0; }
 

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -70,27 +69,21 @@ inline std::string Differences(const StoreCache::Map& before, const StoreCache::
     return out;
 }
 
-/// A headless game whose store records its writes, with a GameManager that starts players
-/// with 5 energy points and 3 boosters. Progress's class-wide state is reset around each test.
+/// A headless game whose store records its writes; `start` gives new players 5 energy points
+/// and 3 boosters, as the game manager does. Progress's class-wide state is reset around each
+/// test.
 class ProgressTest : public ::testing::Test {
   protected:
     static constexpr int kStartEnergy = 5;
     static constexpr int kStartBoosters = 3;
 
     ProgressTest() : resources(DefaultAssetsDir()), runtime(clock, store, resources) {
-        manager.countOfEnergy = kStartEnergy;
-        manager.countOfStartBoosters = kStartBoosters;
-        GameManager::instance = &manager;
         ResetClassState();
     }
-    ~ProgressTest() override {
-        GameManager::instance = nullptr;
-        ResetClassState();
-    }
+    ~ProgressTest() override { ResetClassState(); }
 
     static void ResetClassState() {
         Progress::totalStars.clear();
-        Progress::onResetAchievements = nullptr;
         Progress::coins = Progress::energy = Progress::alarmy = 0;
         Progress::time.clear();
         Progress::time0.clear();
@@ -106,7 +99,8 @@ class ProgressTest : public ::testing::Test {
     RecordingStore store;
     Resources resources;
     Runtime runtime;
-    GameManager manager;
+    /// What Init and Clear seed; a test may switch developer mode on.
+    Progress::StartValues start{kStartEnergy, kStartBoosters, false};
 };
 
 }  // namespace wr::test

@@ -17,7 +17,7 @@ std::string LevelKey(int tale, const char* slot, int level) {
 
 class LevelResultsTest : public ProgressTest {
   protected:
-    LevelResultsTest() { Progress::Init(); }
+    LevelResultsTest() { Progress::Init(start); }
 };
 
 TEST_F(LevelResultsTest, AFreshStoreHasTheFirstLevelOfEachTaleOpen) {
@@ -110,7 +110,7 @@ TEST_F(LevelResultsTest, StarsPastLevelThirtyNeverCount) {
     Win(5, 31, {1, 1, 1}, 6);
     Win(2, 30, {1, 0, 0}, 0);
     EXPECT_EQ(Progress::totalStars, (std::vector<int>{0, 1, 0, 0, 0}));
-    Progress::Init();
+    Progress::Init(start);
     EXPECT_EQ(Progress::totalStars, (std::vector<int>{0, 1, 0, 0, 0}));
 }
 
@@ -205,35 +205,36 @@ TEST_F(LevelResultsTest, OpenAllProgressOpensEveryLevelWithEveryStar) {
     EXPECT_EQ(ReadLevel(1, 16), LevelRecord{});
     for (int tale = 2; tale <= 5; ++tale) EXPECT_FALSE(Progress::GetTale(tale));
 
-    Progress::Init();  // the next start brings the totals up to date
+    Progress::Init(start);  // the next start brings the totals up to date
     EXPECT_EQ(Progress::totalStars, (std::vector<int>{45, 90, 90, 90, 90}));
     EXPECT_EQ(Progress::TotalStars(0), 405);
 }
 
-// The rule the tale screen and the tale-unlock screen apply to these values.
-bool TaleOpen(const GameManager& manager, int tale) {
-    return Progress::TotalStars(0) >= manager.starsForOpenStage[tale - 1] ||
+// The rule the tale screen and the tale-unlock screen apply to these values, with the game
+// manager's starsForOpenStage.
+bool TaleOpen(const std::vector<int>& starsForOpenStage, int tale) {
+    return Progress::TotalStars(0) >= starsForOpenStage[tale - 1] ||
            (tale >= 2 && Progress::GetTale(tale));
 }
 
 TEST_F(LevelResultsTest, StarsOfEveryTaleCountTowardsEachThreshold) {
-    manager.starsForOpenStage = {0, 4, 8, 20, 40};
+    const std::vector<int> starsForOpenStage = {0, 4, 8, 20, 40};
     Win(1, 1, {1, 1, 1}, 6);
     Win(1, 2, {1, 1, 0}, 4);
     Win(2, 1, {1, 1, 0}, 4);  // 7 stars: one below tale 3
     ASSERT_EQ(Progress::TotalStars(0), 7);
-    EXPECT_TRUE(TaleOpen(manager, 1));
-    EXPECT_TRUE(TaleOpen(manager, 2));
-    EXPECT_FALSE(TaleOpen(manager, 3));
+    EXPECT_TRUE(TaleOpen(starsForOpenStage, 1));
+    EXPECT_TRUE(TaleOpen(starsForOpenStage, 2));
+    EXPECT_FALSE(TaleOpen(starsForOpenStage, 3));
 
     Progress::SetTale(3);
-    EXPECT_TRUE(TaleOpen(manager, 3)) << "bought with candies";
+    EXPECT_TRUE(TaleOpen(starsForOpenStage, 3)) << "bought with candies";
     store.SetInt("tale3", 0);
-    EXPECT_FALSE(TaleOpen(manager, 3));
+    EXPECT_FALSE(TaleOpen(starsForOpenStage, 3));
 
     Win(5, 1, {1, 0, 0}, 2);  // one more star, in a tale still closed
-    EXPECT_TRUE(TaleOpen(manager, 3));
-    EXPECT_FALSE(TaleOpen(manager, 4));
+    EXPECT_TRUE(TaleOpen(starsForOpenStage, 3));
+    EXPECT_FALSE(TaleOpen(starsForOpenStage, 4));
 }
 
 }  // namespace

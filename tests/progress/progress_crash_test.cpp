@@ -16,13 +16,14 @@ namespace {
 
 struct Update {
     const char* name;
-    /// Builds the store the update starts from, from an empty store.
-    std::function<void(GameManager&)> prepare;
-    std::function<void()> run;
+    /// Builds the store the update starts from, from an empty store; may change the starting
+    /// values the update then runs with.
+    std::function<void(Progress::StartValues&)> prepare;
+    std::function<void(const Progress::StartValues&)> run;
 };
 
-void Played(GameManager&) {
-    Progress::Init();
+void Played(Progress::StartValues& start) {
+    Progress::Init(start);
     Progress::SetCoins(40);
     Progress::SetEnergy(2);
     Progress::SetTale(3);
@@ -35,22 +36,22 @@ void Played(GameManager&) {
 
 const std::vector<Update>& Updates() {
     static const std::vector<Update> updates = {
-        {"first run", [](GameManager&) {}, [] { Progress::Init(); }},
-        {"first run in developer mode", [](GameManager& m) { m.debugMode = true; },
-         [] { Progress::Init(); }},
+        {"first run", [](Progress::StartValues&) {}, Progress::Init},
+        {"first run in developer mode",
+         [](Progress::StartValues& start) { start.developerMode = true; }, Progress::Init},
         {"later start in developer mode",
-         [](GameManager& m) {
-             Played(m);
-             m.debugMode = true;
+         [](Progress::StartValues& start) {
+             Played(start);
+             start.developerMode = true;
          },
-         [] { Progress::Init(); }},
-        {"reset", Played, [] { Progress::Clear(); }},
+         Progress::Init},
+        {"reset", Played, Progress::Clear},
         {"better result", Played,
-         [] {
+         [](const Progress::StartValues&) {
              Progress::SaveLevel(1, 2, 1, {1, 1, 1}, 5, 6);
          }},
         {"last level of tale 1", Played,
-         [] {
+         [](const Progress::StartValues&) {
              Progress::SaveLevel(1, 15, 1, {0, 1, 1}, 0, 4);
          }},
     };
@@ -77,8 +78,8 @@ class ProgressCrashTest : public ProgressTest {
     void Prepare(const Update& update) {
         store.DeleteAll();
         ResetClassState();
-        manager.debugMode = false;
-        update.prepare(manager);
+        start.developerMode = false;
+        update.prepare(start);
         store.ForgetLog();
     }
 };
@@ -87,7 +88,7 @@ TEST_F(ProgressCrashTest, EveryWriteOfAnUpdateIsInsideATransaction) {
     for (const Update& update : Updates()) {
         SCOPED_TRACE(update.name);
         Prepare(update);
-        update.run();
+        update.run(start);
         ASSERT_FALSE(store.Log().empty());
         for (const auto& write : store.Log()) {
             ASSERT_GE(write.depth, 1) << "'" << write.key << "' written outside a transaction";
@@ -101,7 +102,7 @@ TEST_F(ProgressCrashTest, APowerCutAtAnyWriteLeavesTheStoreAsItWas) {
         Prepare(update);
         const StoreCache::Map before = store.Entries();
         const std::vector<int> totalsBefore = Totals();
-        update.run();
+        update.run(start);
         const StoreCache::Map after = store.Entries();
         const std::vector<int> totalsAfter = Totals();
         const long writes = static_cast<long>(store.Log().size());
@@ -111,12 +112,12 @@ TEST_F(ProgressCrashTest, APowerCutAtAnyWriteLeavesTheStoreAsItWas) {
                          std::to_string(writes));
             Prepare(update);
             store.CutPowerAtWrite(cut);
-            EXPECT_THROW(update.run(), PowerCut);
+            EXPECT_THROW(update.run(start), PowerCut);
             ASSERT_EQ(Differences(before, store.Entries()), "");
             ASSERT_EQ(Totals(), totalsBefore) << "the totals follow the store back";
 
             // The next start finds the old store and does the whole update.
-            update.run();
+            update.run(start);
             ASSERT_EQ(Differences(after, store.Entries()), "");
             ASSERT_EQ(Totals(), totalsAfter);
         }
@@ -124,16 +125,16 @@ TEST_F(ProgressCrashTest, APowerCutAtAnyWriteLeavesTheStoreAsItWas) {
 }
 
 TEST_F(ProgressCrashTest, APowerCutDuringResetKeepsTheTaleFlags) {
-    Played(manager);
+    Played(start);
     // Cut at the last write: the flags are restored after everything else has been rewritten.
     store.ForgetLog();
-    Progress::Clear();
+    Progress::Clear(start);
     const long writes = static_cast<long>(store.Log().size());
     ASSERT_EQ(store.Log().back().key, "tale5");
 
-    Prepare({"reset", Played, [] {}});
+    Prepare({"reset", Played, [](const Progress::StartValues&) {}});
     store.CutPowerAtWrite(writes);
-    EXPECT_THROW(Progress::Clear(), PowerCut);
+    EXPECT_THROW(Progress::Clear(start), PowerCut);
     EXPECT_TRUE(Progress::GetTale(3));
     EXPECT_TRUE(Progress::GetTale(5));
     EXPECT_EQ(Progress::Coins(), 40) << "nothing of the reset happened";

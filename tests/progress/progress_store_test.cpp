@@ -62,7 +62,7 @@ std::vector<std::string> LoggedWrites(const RecordingStore& store) {
 
 TEST_F(ProgressTest, FirstRunSeedsAnEmptyStore) {
     wr::testing::LogCapture log;
-    Progress::Init();
+    Progress::Init(start);
 
     EXPECT_EQ(store.GetInt("started"), 1);
     EXPECT_EQ(store.GetInt("energy"), kStartEnergy);
@@ -83,7 +83,7 @@ TEST_F(ProgressTest, FirstRunSeedsAnEmptyStore) {
 }
 
 TEST_F(ProgressTest, FirstRunWritesTheSeedInOrderAndInOneTransaction) {
-    Progress::Init();
+    Progress::Init(start);
 
     EXPECT_EQ(LoggedWrites(store), FirstRunWrites(kStartEnergy, kStartBoosters));
     for (const auto& write : store.Log()) {
@@ -92,7 +92,7 @@ TEST_F(ProgressTest, FirstRunWritesTheSeedInOrderAndInOneTransaction) {
 }
 
 TEST_F(ProgressTest, LaterStartsKeepEverythingButTheLevelsPastTheEnd) {
-    Progress::Init();
+    Progress::Init(start);
     Progress::SetCoins(40);
     Progress::SetEnergy(2);
     Progress::SetAlarmy(7);
@@ -121,7 +121,7 @@ TEST_F(ProgressTest, LaterStartsKeepEverythingButTheLevelsPastTheEnd) {
 
     wr::testing::LogCapture log;
     Progress::totalStars.clear();
-    Progress::Init();
+    Progress::Init(start);
 
     StoreCache::Map after = before;
     for (int tale = 2; tale <= 4; ++tale) {
@@ -145,30 +145,27 @@ TEST_F(ProgressTest, AnyStartedValueButZeroCountsAsSeeded) {
         SCOPED_TRACE("started = " + std::to_string(started));
         store.DeleteAll();
         store.SetInt("started", started);
-        Progress::Init();
+        Progress::Init(start);
         EXPECT_EQ(store.GetInt("started"), started);
         EXPECT_FALSE(store.Entries().contains("energy"));
         EXPECT_FALSE(store.Entries().contains("stage_1_openLevel1"));
     }
 }
 
-TEST_F(ProgressTest, InitWithoutGameManagerStartsFromNothingAndWarns) {
-    GameManager::instance = nullptr;
-    wr::testing::LogCapture log;
-    Progress::Init();
+TEST_F(ProgressTest, InitWithNoStartValuesStartsFromNothing) {
+    Progress::Init({});
 
     EXPECT_EQ(store.GetInt("started"), 1);
     EXPECT_EQ(store.GetInt("energy"), 0);
     EXPECT_EQ(store.GetInt("alarmy"), 0);
     EXPECT_TRUE(store.Entries().contains("energy"));
     EXPECT_FALSE(Progress::GetTale(2)) << "no developer mode";
-    EXPECT_EQ(log.Lines("warning").size(), 1u);
 }
 
 TEST_F(ProgressTest, TaleOneHasNoFlag) {
     auto check = [](const char* when) { EXPECT_FALSE(Progress::GetTale(1)) << when; };
     check("empty store");
-    Progress::Init();
+    Progress::Init(start);
     check("after the first run");
     store.SetInt("tale1", 1);
     check("with a stray tale1 key");
@@ -177,12 +174,12 @@ TEST_F(ProgressTest, TaleOneHasNoFlag) {
     store.DeleteAll();
     Progress::SetTale(1);
     EXPECT_FALSE(store.Entries().contains("tale1"));
-    manager.debugMode = true;
-    Progress::Init();
+    start.developerMode = true;
+    Progress::Init(start);
     check("after developer mode");
     Progress::OpenAllProgress();
     check("after opening everything");
-    Progress::Clear();
+    Progress::Clear(start);
     check("after a reset");
 }
 
@@ -320,12 +317,12 @@ TEST_F(ProgressTest, TimerStartsAreStoredAsText) {
 }
 
 TEST_F(ProgressTest, DeveloperModeOpensTalesOneToFourAndKeepsStars) {
-    Progress::Init();
+    Progress::Init(start);
     Win(2, 3, {1, 0, 1}, 4);
     Win(5, 1, {1, 1, 1}, 6);
     Progress::SetCoins(25);
-    manager.debugMode = true;
-    Progress::Init();
+    start.developerMode = true;
+    Progress::Init(start);
 
     EXPECT_EQ(Progress::AvailableLevel(1), 16) << "levels 1..15 and the flag after the last";
     for (int tale = 2; tale <= 4; ++tale) {
@@ -341,7 +338,7 @@ TEST_F(ProgressTest, DeveloperModeOpensTalesOneToFourAndKeepsStars) {
 }
 
 TEST_F(ProgressTest, ClearKeepsOnlyTheTaleFlags) {
-    Progress::Init();
+    Progress::Init(start);
     Progress::SetTale(3);
     Progress::SetTale(5);
     Progress::SetCoins(40);
@@ -354,16 +351,10 @@ TEST_F(ProgressTest, ClearKeepsOnlyTheTaleFlags) {
     Win(3, 7, {1, 0, 0}, 2);
     store.SetInt("music", 1);
     store.SetString("lang", "de");
-    int resetsSeen = 0;
-    Progress::onResetAchievements = [&] {
-        ++resetsSeen;
-        EXPECT_EQ(store.GetInt("coins"), 40) << "achievements reset before the wipe";
-    };
 
     wr::testing::LogCapture log;
-    Progress::Clear();
+    Progress::Clear(start);
 
-    EXPECT_EQ(resetsSeen, 1);
     EXPECT_EQ(log.Lines("info"),
               (std::vector<std::string>{"Progress Cleared", "Init Start Progress"}));
     EXPECT_TRUE(Progress::GetTale(3));
@@ -390,37 +381,33 @@ TEST_F(ProgressTest, ClearKeepsOnlyTheTaleFlags) {
     RecordingStore reference;
     {
         Runtime other(clock, reference, resources);
-        Progress::Init();
+        Progress::Init(start);
     }
     EXPECT_EQ(Differences(reference.Entries(), fresh), "");
 }
 
-TEST_F(ProgressTest, ClearWorksWithoutAnAchievementsHook) {
-    Progress::Init();
+TEST_F(ProgressTest, ClearNeedsNothingButTheStore) {
+    Progress::Init(start);
     Progress::SetTale(2);
-    Progress::Clear();
+    Progress::Clear(start);
     EXPECT_TRUE(Progress::GetTale(2));
     EXPECT_EQ(store.GetInt("started"), 1);
 }
 
 TEST(ProgressThreads, EachThreadKeepsItsOwnGame) {
-    // Two games side by side, as the solver runs them: each sees its own store, manager and
-    // totals, even while the other is half-way through.
+    // Two games side by side, as the solver runs them: each sees its own store and totals,
+    // even while the other is half-way through.
     std::barrier bothSeeded(2);
     auto game = [&](int energy, int level, std::vector<int> stars, int* total, int* seeded) {
         VirtualClock clock;
         MemoryStore store;
         Resources resources(DefaultAssetsDir());
         Runtime runtime(clock, store, resources);
-        GameManager manager;
-        manager.countOfEnergy = energy;
-        GameManager::instance = &manager;
-        Progress::Init();
+        Progress::Init({.energy = energy});
         Progress::SaveLevel(1, level, 1, stars, 0, 2);
         bothSeeded.arrive_and_wait();
         *total = Progress::TotalStars(0);
         *seeded = Progress::Energy();
-        GameManager::instance = nullptr;
         Progress::totalStars.clear();
     };
     int totals[2] = {-1, -1};

@@ -6,8 +6,8 @@
 
 #include "audio/SoundCell.h"
 #include "audio/SoundManager.h"
-#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
+#include "game/GameCatalog.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLibrary.h"
@@ -32,7 +32,7 @@ struct RewardsGame {
         auto clips = std::make_shared<AudioClipLibrary>();
         for (const char* name : kClips) clips->Add(name, SilentClip(0.1));
         game.runtime.AddSystem<AudioSystem>(game.runtime, clips);
-        Progress::Init();
+        Progress::Init({});
         sound = Build("SoundManager", [](GameObject& o) {
                     auto* m = o.AddComponent<SoundManager>();
                     m->sounds.assign(std::begin(kClips), std::end(kClips));

@@ -147,5 +147,22 @@ TEST_F(Feedback, ItsOwnStoreVisitCountsToo) {
     EXPECT_TRUE(Progress::Rated());
 }
 
+// What the prompts share about one pause belongs to their game: a store visit in one game does
+// not keep another game on the same thread from clearing its own stale leaving time.
+TEST(RatePromptGames, TwoGamesOnOneThreadKeepTheirStoreVisitsApart) {
+    test::PlayScreensGame first;
+    test::PlayScreensGame second;
+    first.rate->Show();
+    first.rate->BT_OK();
+    second.rate->Show();
+    second.rate->BT_Close();
+    second.game.store.SetString("rateTime", "2026-12-23 06:47:00");
+
+    first.game.runtime.SetApplicationPaused(true);
+    second.game.runtime.SetApplicationPaused(true);
+    EXPECT_NE(first.game.store.GetString("rateTime"), "");
+    EXPECT_EQ(second.game.store.GetString("rateTime"), "") << "nobody left the second game";
+}
+
 }  // namespace
 }  // namespace wr

@@ -110,7 +110,7 @@ TEST(PageDot, TheMarkerShowsExactlyWhileOnAndReadingReappliesIt) {
 TEST(NewBadge, HidesItselfOnActivationOnceItsLevelIsOpen) {
     test::TestRuntime game;
     game.runtime.scenes().CreateScene("Test");
-    Progress::Init();
+    Progress::Init({});
     GameObject* badge = game.runtime.CreateObject("New");
     badge->SetActive(false);
     badge->AddComponent<PlateNew>();  // level 2 of tale 5

@@ -123,7 +123,7 @@ TEST_F(TaleScreen, ATaleOpensAtItsStarRequirementOrByItsCandyFlag) {
     const Case cases[] = {{29, false, false, "29/30"}, {30, false, true, ""}, {0, true, true, ""}};
     for (const Case& c : cases) {
         game.game.store.DeleteAll();
-        Progress::Init();
+        Progress::Init(game.manager().ProgressStart());
         EarnStars(c.stars);
         if (c.bought) Progress::SetTale(2);
         tales().ManualUpdate();

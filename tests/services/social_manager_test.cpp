@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "flow/GameManager.h"
 #include "i18n/LocalisationManager.h"
-#include "level/LevelAchievements.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
@@ -132,22 +132,25 @@ TEST_F(SocialManagerTest, ADelayedReportWaitsTwoSecondsOfGameTime) {
 }
 
 TEST_F(SocialManagerTest, LevelReportsAndTheProgressResetAreConnected) {
+    GameManager& gm = g.Manager(1, 1);  // created first, as in the main scene
     SocialManager& s = Social({2});
-    LevelAchievements::Report("a1");
+    SocialManager::Report("a1");
     EXPECT_EQ(g.game.store.GetInt("a1"), 1);
-    LevelAchievements::Report("a1");
+    SocialManager::Report("a1");
     EXPECT_TRUE(s.achievements[0].isOpen);
-    ASSERT_TRUE(Progress::onResetAchievements);
+    ASSERT_EQ(gm.onClearProgress.Size(), 1u) << "subscribed to the reset";
 
-    Progress::Clear();
+    GameManager::ClearProgress();
     EXPECT_EQ(g.game.store.GetInt("a1"), 0);
     EXPECT_TRUE(s.achievements[0].isOpen) << "stays open until the next start";
 
     s.gameObject().SetActive(false);
     g.game.runtime.Destroy(&s.gameObject());
     g.Frames(1);
-    EXPECT_FALSE(LevelAchievements::reporter) << "a destroyed manager takes no more reports";
-    EXPECT_FALSE(Progress::onResetAchievements);
+    EXPECT_EQ(SocialManager::instance, nullptr);
+    SocialManager::Report("a1");
+    EXPECT_EQ(g.game.store.GetInt("a1"), 0) << "a destroyed manager takes no more reports";
+    GameManager::ClearProgress();  // its lapsed subscription calls nothing
 }
 
 TEST_F(SocialManagerTest, PlatformModeCountsNothingLocally) {

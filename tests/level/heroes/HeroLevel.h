@@ -8,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/GameManager.h"
 #include "game/EngineSystems.h"
 #include "game/GameCatalog.h"
-#include "flow/GameManager.h"
-#include "level/LevelAchievements.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -21,6 +20,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "services/SocialManager.h"
 #include "support/TestRuntime.h"
 
 namespace wr::test {
@@ -52,16 +52,16 @@ inline Json StaticBox(const std::string& name, Vec2 position, Vec2 size, float f
                      {"material", {{"friction", friction}}}}}}});
 }
 
-/// Collects what the level reports as achievements, with the physics step of each report.
-struct AchievementLog {
-    AchievementLog() {
-        LevelAchievements::reporter = [this](const std::string& name) {
-            reports.push_back({name, Runtime::Current().time().physicsSteps});
-        };
+/// Collects what the level reports as achievements, with the physics step of each report:
+/// stands in for the game's social manager while it lives (on no object).
+struct AchievementLog : SocialManager {
+    AchievementLog() { instance = this; }
+    ~AchievementLog() override {
+        if (instance == this) instance = nullptr;
     }
-    ~AchievementLog() { LevelAchievements::reporter = nullptr; }
-    AchievementLog(const AchievementLog&) = delete;
-    AchievementLog& operator=(const AchievementLog&) = delete;
+    void ReportAchievemnt(const std::string& name) override {
+        reports.push_back({name, Runtime::Current().time().physicsSteps});
+    }
 
     int Count(const std::string& name) const {
         int n = 0;
