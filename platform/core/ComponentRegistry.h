@@ -148,12 +148,6 @@ class TypeBuilder {
     /// both types when `Base` is not registered yet: base types are registered first.
     template <class Base>
     TypeBuilder& Inherits();
-    /// Takes over the fields and operations of a registered base type.
-    TypeBuilder& Inherits(const ComponentTypeInfo& base) {
-        info_.fields.insert(info_.fields.begin(), base.fields.begin(), base.fields.end());
-        for (const auto& [name, op] : base.operations) info_.operations.try_emplace(name, op);
-        return *this;
-    }
 
   private:
     template <class F>
@@ -218,7 +212,10 @@ template <class T>
 template <class Base>
 TypeBuilder<T>& TypeBuilder<T>::Inherits() {
     static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
-    return Inherits(registry_.BaseOf(info_, typeid(Base)));
+    const ComponentTypeInfo& base = registry_.BaseOf(info_, typeid(Base));
+    info_.fields.insert(info_.fields.begin(), base.fields.begin(), base.fields.end());
+    for (const auto& [name, op] : base.operations) info_.operations.try_emplace(name, op);
+    return *this;
 }
 
 }  // namespace wr
