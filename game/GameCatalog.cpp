@@ -2,23 +2,18 @@
 
 #include <mutex>
 
-#include "audio/SoundTypes.h"
-#include "flow/FlowTypes.h"
-#include "flow/MenuTypes.h"
-#include "i18n/I18nTypes.h"
-#include "level/HeroTypes.h"
-#include "level/MechanismTypes.h"
-#include "platform/anim/AnimTypes.h"
-#include "platform/audio/AudioTypes.h"
+#include "audio/Registration.h"
+#include "flow/Registration.h"
+#include "i18n/Registration.h"
+#include "level/Registration.h"
+#include "platform/anim/Registration.h"
+#include "platform/audio/Registration.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "screens/PlayScreenTypes.h"
-#include "screens/RewardTypes.h"
-#include "screens/SelectionTypes.h"
-#include "services/AdsTypes.h"
-#include "services/ServiceTypes.h"
+#include "platform/physics/Registration.h"
+#include "platform/render/Registration.h"
+#include "platform/ui/Registration.h"
+#include "screens/Registration.h"
+#include "services/Registration.h"
 
 namespace wr {
 
@@ -26,23 +21,19 @@ void RegisterGameTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ComponentRegistry& registry = ComponentRegistry::Global();
-        // Engine types first: game types inherit from some of them.
+        // Lowest layer first: a folder's types inherit only base types registered before them
+        // (progress/ has no components).
         RegisterPhysicsTypes(registry);
         RegisterRenderTypes(registry);
         RegisterUiTypes(registry);
         RegisterAnimTypes(registry);
         RegisterAudioTypes(registry);
         RegisterI18nTypes(registry);
-        RegisterServiceTypes(registry);
-        RegisterFlowTypes(registry);
-        RegisterMenuTypes(registry);
         RegisterSoundTypes(registry);
-        RegisterAdsTypes(registry);
-        RegisterHeroTypes(registry);
-        RegisterMechanismTypes(registry);
-        RegisterSelectionTypes(registry);
-        RegisterPlayScreenTypes(registry);
-        RegisterRewardTypes(registry);
+        RegisterFlowTypes(registry);
+        RegisterServiceTypes(registry);
+        RegisterLevelTypes(registry);
+        RegisterScreenTypes(registry);
     });
 }
 

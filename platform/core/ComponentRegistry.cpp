@@ -1,5 +1,10 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
 namespace wr {
 
 const FieldInfo* ComponentTypeInfo::FindField(std::string_view field) const {
@@ -15,7 +20,7 @@ const Operation* ComponentTypeInfo::FindOperation(std::string_view operation) co
 
 const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) const {
     auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second.get();
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const ComponentTypeInfo* ComponentRegistry::Find(const std::type_info& type) const {
@@ -27,6 +32,29 @@ std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, info] : byName_) names.push_back(name);
     return names;
+}
+
+ComponentTypeInfo& ComponentRegistry::Insert(const std::type_info& type, std::string name) {
+    ComponentTypeInfo& info = *types_.emplace_back(std::make_unique<ComponentTypeInfo>());
+    info.name = std::move(name);
+    info.type = type;
+    byType_[info.type] = &info;
+    return info;
+}
+
+const ComponentTypeInfo& ComponentRegistry::BaseOf(const ComponentTypeInfo& derived,
+                                                   const std::type_info& base) const {
+    if (const ComponentTypeInfo* info = Find(base)) return *info;
+    throw std::logic_error("type '" + derived.name + "' inherits " + TypeName(base) +
+                           ", which is not registered yet: base types are registered first");
+}
+
+std::string ComponentRegistry::TypeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? readable : type.name();
+    std::free(readable);
+    return name;
 }
 
 ComponentRegistry& ComponentRegistry::Global() {

@@ -1,5 +1,7 @@
 #include "platform/core/FieldCodec.h"
 
+#include <sstream>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -12,11 +14,14 @@ std::string LoadContext::Place() const {
     return place;
 }
 
-void LoadContext::Fail(const std::string& reason) const { throw SceneError(Place() + ": " + reason); }
+void LoadContext::Fail(const std::string& reason) const {
+    throw SceneError(Place() + ": " + reason);
+}
 
 GameObject* LoadContext::ResolvePath(const std::string& path) const {
     if (path == "~") return prefabRoot ? prefabRoot : nullptr;
-    if (path.rfind("~/", 0) == 0) return prefabRoot ? prefabRoot->FindPath(path.substr(2)) : nullptr;
+    if (path.rfind("~/", 0) == 0)
+        return prefabRoot ? prefabRoot->FindPath(path.substr(2)) : nullptr;
     return object ? object->scene().Find(path) : nullptr;
 }
 
@@ -24,6 +29,44 @@ void LoadContext::RunFixups() {
     // A fixup may need the prefab root of its own object; each captured what it needs.
     for (auto& fixup : fixups_) fixup();
     fixups_.clear();
+}
+
+namespace {
+
+/// "0.5", "10", "1e+07": bounds as a reader of the file would write them.
+std::string Number(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+void Range::Check(double value, const std::string& field, LoadContext& ctx) const {
+    const bool belowMin = aboveMin ? value <= min : value < min;
+    if (!belowMin && value <= max) return;
+    std::string rule;
+    if (std::isfinite(min) && std::isfinite(max) && !aboveMin) {
+        rule = "lie in " + Number(min) + ".." + Number(max);
+    } else {
+        std::string lower, upper;
+        if (std::isfinite(min))
+            lower = aboveMin ? "above " + Number(min) : Number(min) + " or more";
+        if (std::isfinite(max)) upper = "at most " + Number(max);
+        rule = "be " + lower + (lower.empty() || upper.empty() ? "" : " and ") + upper;
+    }
+    const std::string in = *unit ? " in " + std::string(unit) : std::string();
+    ctx.Fail(field + in + " must " + rule);
+}
+
+size_t ReadName(const Json& j, std::span<const std::string_view> names, LoadContext& ctx) {
+    std::string name;
+    FieldCodec<std::string>::Read(j, name, ctx);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return i;
+    std::string choices;
+    for (auto n : names) choices += (choices.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+    ctx.Fail("expected one of " + choices);
 }
 
 static int HexByte(const std::string& s, size_t at, LoadContext& ctx) {
@@ -39,7 +82,8 @@ static int HexByte(const std::string& s, size_t at, LoadContext& ctx) {
 void FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        if (s.size() != 7 && s.size() != 9) ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        if (s.size() != 7 && s.size() != 9)
+            ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         if (s[0] != '#') ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         out.r = HexByte(s, 1, ctx) / 255.0f;
         out.g = HexByte(s, 3, ctx) / 255.0f;
@@ -98,7 +142,8 @@ void FieldCodec<Event>::Read(const Json& j, Event& out, LoadContext& ctx) {
                 if (c->typeInfo() && c->typeInfo()->FindOperation(operation)) known = true;
             if (!known)
                 throw SceneError(place + ": '" + path + "' has no operation '" + operation + "'");
-            out.Add([target, operation] { target->SendOperation(operation, OperationArg::None()); });
+            out.Add(
+                [target, operation] { target->SendOperation(operation, OperationArg::None()); });
         });
     }
 }

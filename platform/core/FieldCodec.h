@@ -3,8 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -23,14 +25,14 @@ class Component;
 /// A scene, prefab or level file that cannot be used. The message names the file, the place
 /// in it and the reason.
 class SceneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// State of one scene load: where we are (for messages) and the object references that are
 /// resolved once every object exists.
 class LoadContext {
-public:
+  public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
 
     /// "file: object 'A/B': component 'X': field 'y'" for messages.
@@ -49,11 +51,68 @@ public:
     GameObject* ResolvePath(const std::string& path) const;
     void RunFixups();
 
-private:
+  private:
     std::string file_;
     std::vector<std::string> places_;
     std::vector<std::function<void()>> fixups_;
 };
+
+/// Bounds of a number field, checked when scene data is read: `Range{0, 405}` takes 0 to 405;
+/// Range::Seconds and the other named ranges are the usual shapes. A refused value fails through
+/// the LoadContext with the field's name, its unit and the bounds ("timeToShow in seconds must be 0
+/// or more").
+struct Range {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    /// min itself is refused: the value must lie above it.
+    bool aboveMin = false;
+    /// Named in the message ("seconds"); empty for none.
+    const char* unit = "";
+
+    /// The same lower bound and unit, with `upper` as the largest value taken.
+    constexpr Range AtMost(double upper) const {
+        Range r = *this;
+        r.max = upper;
+        return r;
+    }
+    /// Refuses `value` of `field` through `ctx` when it lies outside.
+    void Check(double value, const std::string& field, LoadContext& ctx) const;
+    /// Check for a number, both components of a Vec2 or each element of a list (its place
+    /// named as "[i]").
+    template <class F>
+    void CheckEach(const F& value, const std::string& field, LoadContext& ctx) const;
+
+    static const Range NonNegative;
+    static const Range Positive;
+    static const Range Seconds;
+    static const Range Minutes;
+};
+
+inline constexpr Range Range::NonNegative{.min = 0};
+inline constexpr Range Range::Positive{.min = 0, .aboveMin = true};
+inline constexpr Range Range::Seconds{.min = 0, .unit = "seconds"};
+inline constexpr Range Range::Minutes{.min = 0, .unit = "minutes"};
+
+template <class F>
+void Range::CheckEach(const F& value, const std::string& field, LoadContext& ctx) const {
+    static_assert(!std::is_same_v<F, bool>, "a range bounds numbers");
+    if constexpr (std::is_arithmetic_v<F>) {
+        Check(static_cast<double>(value), field, ctx);
+    } else if constexpr (std::is_same_v<F, Vec2>) {
+        Check(value.x, field, ctx);
+        Check(value.y, field, ctx);
+    } else {
+        for (size_t i = 0; i < value.size(); ++i) {
+            ctx.PushPlace("[" + std::to_string(i) + "]");
+            CheckEach(value[i], field, ctx);
+            ctx.PopPlace();
+        }
+    }
+}
+
+/// The position in `names` of the name `j` holds: how an enumeration is written by name, with
+/// `names` in the enumeration's order. Any other value is refused, listing the names.
+size_t ReadName(const Json& j, std::span<const std::string_view> names, LoadContext& ctx);
 
 /// Reads one field type from scene data. Specialised for every type a component may declare.
 template <class T, class Enable = void>

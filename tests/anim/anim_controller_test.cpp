@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/AnimController.h"
-#include "platform/anim/AnimTypes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Registration.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"

@@ -42,7 +42,7 @@ void RegisterStubs() {
     std::call_once(once, [] {
         ComponentRegistry& registry = ComponentRegistry::Global();
         registry.Add<StubScreen>("FlowTestStubScreen")
-            .Inherits(registry.Get<Menu>())
+            .Inherits<Menu>()
             .Op("BT_Back", &StubScreen::BT_Back)
             .Op("BT_Right", &StubScreen::BT_Right);
         registry.Add<SceneProbe>("FlowTestSceneProbe");

@@ -29,7 +29,7 @@ void RegisterProbeScreen() {
     std::call_once(once, [] {
         ComponentRegistry& registry = ComponentRegistry::Global();
         registry.Add<ProbeScreen>("FlowTestProbeScreen")
-            .Inherits(registry.Get<Menu>())
+            .Inherits<Menu>()
             .Op("BT_Back", &ProbeScreen::BT_Back);
     });
 }

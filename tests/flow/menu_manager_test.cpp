@@ -57,12 +57,11 @@ void RegisterProbes() {
     static std::once_flag once;
     std::call_once(once, [] {
         ComponentRegistry& registry = ComponentRegistry::Global();
-        const ComponentTypeInfo& menu = registry.Get<Menu>();
         registry.Add<ProbeLevels>("Test.ProbeLevels")
-            .Inherits(menu)
+            .Inherits<Menu>()
             .Op("BT_Back", &ProbeLevels::BT_Back);
         registry.Add<ProbeStage>("Test.ProbeStage")
-            .Inherits(menu)
+            .Inherits<Menu>()
             .Op("BT_Right", &ProbeStage::BT_Right);
     });
 }

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "game/GameCatalog.h"
-#include "i18n/I18nTypes.h"
 #include "i18n/LocalisationButton.h"
 #include "i18n/LocalisationManager.h"
 #include "i18n/LocalisedText.h"
 #include "i18n/ReadJson.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,12 +21,6 @@ namespace wr {
 namespace {
 
 using Language = LocalisationManager::Language;
-
-void RegisterTypes() {
-    RegisterGameTypes();
-    ComponentRegistry& registry = ComponentRegistry::Global();
-    if (!registry.Find("LocalisationManager")) RegisterI18nTypes(registry);
-}
 
 bool& Flag(LocalisationManager& m, Language language) {
     switch (language) {
@@ -68,7 +60,7 @@ const std::vector<Language> kAll = {Language::EN, Language::FR,    Language::IT,
 class Localisation : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterTypes();
+        RegisterGameTypes();
         game.runtime.scenes().CreateScene("Game");
     }
 
@@ -422,7 +414,7 @@ TEST_F(Localisation, ManagerAndLabelsComeFromSceneData) {
 class ShippedTexts : public ::testing::Test {
   protected:
     void SetUp() override {
-        RegisterTypes();
+        RegisterGameTypes();
         game.runtime.scenes().CreateScene("Game");
         game.runtime.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
     }

@@ -5,7 +5,7 @@
 #include "physics/PhysicsTestScene.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/SceneLoader.h"
-#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/Registration.h"
 
 namespace wr {
 namespace {

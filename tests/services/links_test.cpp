@@ -17,7 +17,6 @@
 #include "platform/services/LinkOpener.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "services/LinksManager.h"
-#include "services/ServiceTypes.h"
 #include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
@@ -107,8 +106,6 @@ class Links : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterGameTypes();
-        ComponentRegistry& registry = ComponentRegistry::Global();
-        if (!registry.Find("LinksManager")) RegisterServiceTypes(registry);
         game.runtime.scenes().CreateScene("Game");
         opener = game.runtime.AddSystem<RecordingLinkOpener>();
     }

@@ -1,4 +1,4 @@
-#include "i18n/I18nTypes.h"
+#include "i18n/Registration.h"
 
 #include "i18n/LocalisationButton.h"
 #include "i18n/LocalisationManager.h"

@@ -1,31 +1,22 @@
-#include "services/AdsTypes.h"
+#include "services/Registration.h"
 
+#include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/ComponentRegistry.h"
 #include "services/AdsManager.h"
+#include "services/LinksManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/SocialManager.h"
 
 namespace wr {
 
 namespace {
 
-void ReadTypeDelay(TypeDelay& out, const Json& j, LoadContext& ctx) {
-    std::string name;
-    FieldCodec<std::string>::Read(j, name, ctx);
-    if (name == "Delay") {
-        out = TypeDelay::Delay;
-    } else if (name == "Count") {
-        out = TypeDelay::Count;
-    } else {
-        ctx.Fail("expected \"Delay\" or \"Count\"");
-    }
-}
-
-void ReadNonNegative(int& out, const Json& j, LoadContext& ctx) {
-    FieldCodec<int>::Read(j, out, ctx);
-    if (out < 0) ctx.Fail("must be 0 or more");
-}
+constexpr std::array<std::string_view, 2> kTypeDelays{"Delay", "Count"};
 
 /// [{"Name": "skip", "giftEvent": ["Obj:Op"], "badGiftEvent": []}, ...]
 void ReadGiftTable(std::vector<AdsGiftEntry>& out, const Json& j, LoadContext& ctx) {
@@ -52,9 +43,48 @@ void ReadGiftTable(std::vector<AdsGiftEntry>& out, const Json& j, LoadContext& c
     }
 }
 
+void ReadAchievements(SocialManager& social, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected a list of achievements");
+    std::vector<AchievementEntry> table;
+    for (size_t i = 0; i < j.size(); ++i) {
+        try {
+            table.push_back(ReadAchievementEntry(j[i]));
+        } catch (const std::invalid_argument& e) {
+            ctx.Fail("achievement " + std::to_string(i + 1) + ": " + e.what());
+        }
+    }
+    social.achievements = std::move(table);
+}
+
 }  // namespace
 
-void RegisterAdsTypes(ComponentRegistry& registry) {
+void RegisterServiceTypes(ComponentRegistry& registry) {
+    registry.Add<LinksManager>("LinksManager")
+        .Field("idGame_android", &LinksManager::idGame_android)
+        .Field("idGame_iOS", &LinksManager::idGame_iOS)
+        .Field("idGame_amazon", &LinksManager::idGame_amazon)
+        .Field("moreGames", &LinksManager::moreGames)
+        .Field("urlFirstSocialPage", &LinksManager::urlFirstSocialPage)
+        .Field("urlSecondSocialPage", &LinksManager::urlSecondSocialPage)
+        .Field("android_urlMoreGames", &LinksManager::android_urlMoreGames)
+        .Field("iOS_urlMoreGames", &LinksManager::iOS_urlMoreGames)
+        .Field("urlSite", &LinksManager::urlSite)
+        .Field("urlPrivacy", &LinksManager::urlPrivacy)
+        .Field("urlSiteHttps", &LinksManager::urlSiteHttps)
+        .Field("onFirstSocialPageEvent", &LinksManager::onFirstSocialPageEvent)
+        .Field("onSecondSocialPageEvent", &LinksManager::onSecondSocialPageEvent)
+        .Field("onMoreGamesEvent", &LinksManager::onMoreGamesEvent)
+        .Op("FirstSocialPage", &LinksManager::FirstSocialPage)
+        .Op("SecondSocialPage", &LinksManager::SecondSocialPage)
+        .Op("MoreGames", &LinksManager::MoreGames)
+        .Op("Site", &LinksManager::Site)
+        .Op("RateIt", &LinksManager::RateIt)
+        .Op("TermsConditions", &LinksManager::TermsConditions)
+        .Op("PrivacyPolicy", &LinksManager::PrivacyPolicy)
+        .Op("Link_iOS", &LinksManager::Link_iOS)
+        .Op("Link_Android", &LinksManager::Link_Android)
+        .Op("OpenLink", &LinksManager::OpenLink);
+
     registry.Add<AdsManager>("AdsManager")
         .Field("isVerbose", &AdsManager::isVerbose)
         .Field("adSdkKey", &AdsManager::adSdkKey)
@@ -66,12 +96,9 @@ void RegisterAdsTypes(ComponentRegistry& registry) {
         .Field("REWARDED_UNIT_ID_IOS", &AdsManager::REWARDED_UNIT_ID_IOS)
         .Field("isAdsEnable", &AdsManager::isAdsEnable)
         .Field("getRemoteConfig", &AdsManager::getRemoteConfig)
-        .Custom("typeDelay", [](AdsManager& a, const Json& j,
-                                LoadContext& ctx) { ReadTypeDelay(a.typeDelay, j, ctx); })
-        .Custom("adsDelay", [](AdsManager& a, const Json& j,
-                               LoadContext& ctx) { ReadNonNegative(a.adsDelay, j, ctx); })
-        .Custom("adsCount", [](AdsManager& a, const Json& j,
-                               LoadContext& ctx) { ReadNonNegative(a.adsCount, j, ctx); })
+        .Field("typeDelay", &AdsManager::typeDelay, kTypeDelays)
+        .Field("adsDelay", &AdsManager::adsDelay, Range::NonNegative)
+        .Field("adsCount", &AdsManager::adsCount, Range::NonNegative)
         .Field("isUseBanner", &AdsManager::isUseBanner)
         .Field("next", &AdsManager::next)
         .Field("restart", &AdsManager::restart)
@@ -107,6 +134,19 @@ void RegisterAdsTypes(ComponentRegistry& registry) {
         .Field("count", &RemoteConfigManager::count)
         .Field("useBanners", &RemoteConfigManager::useBanners)
         .Op("ChangeGameData", &RemoteConfigManager::ChangeGameData);
+
+    registry.Add<SocialManager>("SocialManager")
+        .Field("isLocal", &SocialManager::isLocal)
+        .Field("isLocalised", &SocialManager::isLocalised)
+        .Custom("achievements", ReadAchievements)
+        .Field("achievementMap", &SocialManager::achievementMap)
+        .Field("bestScore_android", &SocialManager::bestScore_android)
+        .Field("verbose", &SocialManager::verbose)
+        .Op("ReportAchievemnt", &SocialManager::ReportAchievemnt)
+        .Op("ReportDelayedAchievement", &SocialManager::ReportDelayedAchievement)
+        .Op("LogIn", &SocialManager::LogIn)
+        .Op("BT_Authenticate", &SocialManager::BT_Authenticate)
+        .Op("Reset", &SocialManager::Reset);
 }
 
 }  // namespace wr

@@ -4,7 +4,8 @@ namespace wr {
 
 class ComponentRegistry;
 
-/// Declares the animation components for scene files: "Animator".
+/// Registers the animation components of platform/anim for scene files: "Animator". Needs no
+/// base type.
 void RegisterAnimTypes(ComponentRegistry& registry);
 
 }  // namespace wr

@@ -1,4 +1,4 @@
-#include "audio/SoundTypes.h"
+#include "audio/Registration.h"
 
 #include "audio/SoundButton.h"
 #include "audio/SoundCell.h"
@@ -18,11 +18,7 @@ void RegisterSoundTypes(ComponentRegistry& registry) {
         .Field("musicMute", &SoundManager::musicMute)
         .Field("sfxMute", &SoundManager::sfxMute)
         .Field("playMusicOnStart", &SoundManager::playMusicOnStart)
-        .Custom("deleayPlayMusicOnStart",
-                [](SoundManager& m, const Json& j, LoadContext& ctx) {
-                    FieldCodec<int>::Read(j, m.deleayPlayMusicOnStart, ctx);
-                    if (m.deleayPlayMusicOnStart < 0) ctx.Fail("seconds must be 0 or more");
-                })
+        .Field("deleayPlayMusicOnStart", &SoundManager::deleayPlayMusicOnStart, Range::Seconds)
         .Field("startMusic", &SoundManager::startMusic)
         .Op("StopMusic", &SoundManager::StopMusic)
         .Op("StopFX", &SoundManager::StopFX)

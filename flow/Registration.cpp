@@ -1,21 +1,105 @@
-#include "flow/FlowTypes.h"
+#include "flow/Registration.h"
 
+#include "flow/CurtainDemo.h"
 #include "flow/GameManager.h"
+#include "flow/InformMenu.h"
 #include "flow/MainMenu.h"
 #include "flow/Menu.h"
-#include "flow/MenuTypes.h"
+#include "flow/MenuManager.h"
 #include "flow/Preloader.h"
 #include "flow/PreloaderScript.h"
+#include "flow/ProcessingMenu.h"
 #include "flow/QuitMenu.h"
 #include "flow/ResetMenu.h"
+#include "flow/Shutter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 
 namespace wr {
 
 void RegisterFlowTypes(ComponentRegistry& registry) {
+    registry.Add<Menu>("Menu")
+        .Field("onScene", &Menu::onScene)
+        .Op("Show", &Menu::Show)
+        .Op("Hide", &Menu::Hide);
+
+    registry.Add<MenuManager>("MenuManager")
+        .Field("canvas", &MenuManager::canvas)
+        .Field("mainMenu", &MenuManager::mainMenu)
+        .Field("settingsMenu", &MenuManager::settingsMenu)
+        .Field("gameSettingsMenu", &MenuManager::gameSettingsMenu)
+        .Field("creditsMenu", &MenuManager::creditsMenu)
+        .Field("winMenu", &MenuManager::winMenu)
+        .Field("stageMenu", &MenuManager::stageMenu)
+        .Field("quitMenu", &MenuManager::quitMenu)
+        .Field("resetMenu", &MenuManager::resetMenu)
+        .Field("levels1Menu", &MenuManager::levels1Menu)
+        .Field("levels2Menu", &MenuManager::levels2Menu)
+        .Field("levels3Menu", &MenuManager::levels3Menu)
+        .Field("levels4Menu", &MenuManager::levels4Menu)
+        .Field("levels5Menu", &MenuManager::levels5Menu)
+        .Field("shopMenu", &MenuManager::shopMenu)
+        .Field("informMenu", &MenuManager::informMenu)
+        .Field("HUDMenu", &MenuManager::HUDMenu)
+        .Field("energyMenu", &MenuManager::energyMenu)
+        .Field("boostersMenu", &MenuManager::boostersMenu)
+        .Field("newBoostersMenu", &MenuManager::newBoostersMenu)
+        .Field("gameMenu", &MenuManager::gameMenu)
+        .Field("cartoonMenu", &MenuManager::cartoonMenu)
+        .Field("pauseMenu", &MenuManager::pauseMenu)
+        .Field("rateMenu", &MenuManager::rateMenu)
+        .Field("awardsMenu", &MenuManager::awardsMenu)
+        .Field("feedbackMenu", &MenuManager::feedbackMenu)
+        .Field("notificationMenu", &MenuManager::notificationMenu)
+        .Field("askMenu", &MenuManager::askMenu)
+        .Field("debugMenu", &MenuManager::debugMenu)
+        .Field("deductEnergyMenu", &MenuManager::deductEnergyMenu)
+        .Field("addItemsMenu", &MenuManager::addItemsMenu)
+        .Field("unblockTaleMenu", &MenuManager::unblockTaleMenu)
+        .Field("processingMenu", &MenuManager::processingMenu)
+        .Field("skipLevelMenu", &MenuManager::skipLevelMenu)
+        .Field("shutter", &MenuManager::shutter)
+        .Field("awardGUI", &MenuManager::awardGUI)
+        .Op("ShowMainMenu", &MenuManager::ShowMainMenu)
+        .Op("GoToNextStage", &MenuManager::GoToNextStage);
+
+    registry.Add<Shutter>("Shutter")
+        .Field("startStateIsHidden", &Shutter::startStateIsHidden)
+        .Field("timeToShow", &Shutter::timeToShow, Range::Seconds)
+        .Field("timeToHide", &Shutter::timeToHide, Range::Seconds)
+        .Field("logo", &Shutter::logo)
+        .Field("isShowLogo", &Shutter::isShowLogo)
+        .Field("textField", &Shutter::textField)
+        .Field("bg", &Shutter::bg)
+        .Op("Show", static_cast<void (Shutter::*)()>(&Shutter::Show))
+        .Op("Hide", static_cast<void (Shutter::*)()>(&Shutter::Hide));
+
+    registry.Add<InformMenu>("InformMenu")
+        .Inherits<Menu>()
+        .Field("ani", &InformMenu::ani)
+        .Field("info", &InformMenu::info)
+        .Field("buttonOk", &InformMenu::buttonOk)
+        .Op("Show", &InformMenu::Show)
+        .Op("BT_Close", &InformMenu::BT_Close)
+        .Op("A_Hide", &InformMenu::A_Hide);
+
+    registry.Add<ProcessingMenu>("ProcessingMenu")
+        .Inherits<Menu>()
+        .Field("ani", &ProcessingMenu::ani)
+        .Field("processingText", &ProcessingMenu::processingText)
+        .Op("Show", &ProcessingMenu::Show)
+        .Op("Hide", &ProcessingMenu::Hide)
+        .Op("ManualUpdate", &ProcessingMenu::ManualUpdate)
+        .Op("A_Hide", &ProcessingMenu::A_Hide);
+
+    registry.Add<CurtainDemo>("CurtainDemo")
+        .Field("shutter", &CurtainDemo::shutter)
+        .Field("openSeconds", &CurtainDemo::openSeconds, Range::Seconds)
+        .Field("closedSeconds", &CurtainDemo::closedSeconds, Range::Seconds);
+
     registry.Add<GameManager>("GameManager")
         .Field("version", &GameManager::version)
         .Field("scaleOfScreen", &GameManager::scaleOfScreen)
@@ -65,17 +149,10 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Field("bg", &PreloaderScript::bg)
         .Field("dots", &PreloaderScript::dots)
         .Field("loading", &PreloaderScript::loading)
-        .Custom("time", [](PreloaderScript& p, const Json& j, LoadContext& ctx) {
-            FieldCodec<float>::Read(j, p.time, ctx);
-            if (p.time < 0) ctx.Fail("seconds must be 0 or more");
-        });
-
-    // The screens take over the fields and buttons of Menu, which the menu types declare.
-    if (!registry.Find(typeid(Menu))) RegisterMenuTypes(registry);
-    const ComponentTypeInfo& menu = registry.Get<Menu>();
+        .Field("time", &PreloaderScript::time, Range::Seconds);
 
     registry.Add<MainMenu>("MainMenu")
-        .Inherits(menu)
+        .Inherits<Menu>()
         .Field("ani", &MainMenu::ani)
         .Field("trickButton", &MainMenu::trickButton)
         .Field("soundButton", &MainMenu::soundButton)
@@ -96,7 +173,7 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Op("A_Hide", &MainMenu::A_Hide);
 
     registry.Add<QuitMenu>("QuitMenu")
-        .Inherits(menu)
+        .Inherits<Menu>()
         .Field("ani", &QuitMenu::ani)
         .Op("Show", &QuitMenu::Show)
         .Op("BT_Ok", &QuitMenu::BT_Ok)
@@ -104,7 +181,7 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Op("A_Hide", &QuitMenu::A_Hide);
 
     registry.Add<ResetMenu>("ResetMenu")
-        .Inherits(menu)
+        .Inherits<Menu>()
         .Field("ani", &ResetMenu::ani)
         .Op("Show", &ResetMenu::Show)
         .Op("BT_Ok", &ResetMenu::BT_Ok)

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioTypes.h"
+#include "platform/audio/Registration.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
@@ -9,13 +9,7 @@ void RegisterAudioTypes(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
-        .Custom("volume",
-                [](AudioSource& source, const Json& j, LoadContext& ctx) {
-                    float volume = 1;
-                    FieldCodec<float>::Read(j, volume, ctx);
-                    if (volume < 0 || volume > 1) ctx.Fail("volume must be between 0 and 1");
-                    source.volume = volume;
-                })
+        .Field("volume", &AudioSource::volume, Range{0, 1})
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mixerGroup", &AudioSource::mixerGroup)
         .Op("Play", &AudioSource::Play)

@@ -1,47 +1,45 @@
-#include "level/MechanismTypes.h"
+#include "level/Registration.h"
 
-#include <cmath>
 #include <string>
 
 #include "level/Attachment.h"
 #include "level/BColor.h"
 #include "level/Background.h"
 #include "level/ButtonPhysic.h"
+#include "level/CheckStates.h"
 #include "level/Cookie.h"
+#include "level/CountOfPops.h"
 #include "level/DeadLine.h"
 #include "level/DoorPhysic.h"
 #include "level/Elevator.h"
+#include "level/Hat.h"
+#include "level/HatDestroing.h"
+#include "level/Jenny.h"
+#include "level/JennyLaugh.h"
 #include "level/JumperChecker.h"
+#include "level/Junior.h"
 #include "level/KidsMode.h"
 #include "level/LevelCamera.h"
+#include "level/Monocle.h"
 #include "level/Monster.h"
 #include "level/MoveObjectByPoints.h"
 #include "level/Portal.h"
+#include "level/Senior.h"
 #include "level/Spike.h"
 #include "level/Stone.h"
 #include "level/Tutorial.h"
 #include "level/TutorialHand.h"
+#include "level/Universe.h"
 #include "level/UnscaledTimeParticle.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
 
 namespace wr {
 
 namespace {
-
-/// A number field that must lie in [min, max].
-template <class T, class N>
-auto Ranged(N T::*member, N min, N max) {
-    return [member, min, max](T& component, const Json& j, LoadContext& ctx) {
-        N v{};
-        FieldCodec<N>::Read(j, v, ctx);
-        if (!(v >= min && v <= max))
-            ctx.Fail("must lie in " + std::to_string(min) + ".." + std::to_string(max));
-        component.*member = v;
-    };
-}
 
 /// "Red", "Blue", "Green" or 0, 1, 2.
 template <class T>
@@ -84,7 +82,45 @@ auto PrefabName(std::string T::*member) {
 
 }  // namespace
 
-void RegisterMechanismTypes(ComponentRegistry& registry) {
+void RegisterLevelTypes(ComponentRegistry& registry) {
+    registry.Add<Universe>("Universe").Field("mainCamera", &Universe::mainCamera);
+
+    registry.Add<CountOfPops>("CountOfPops")
+        .Field("countOfPop", &CountOfPops::countOfPop, Range::NonNegative);
+
+    registry.Add<CheckStates>("CheckStates")
+        .Op("DoWin", &CheckStates::DoWin)
+        .Op("DoLose", &CheckStates::DoLose);
+
+    registry.Add<Junior>("Junior")
+        .Field("animator", &Junior::animator)
+        .Field("burstWings_fx", &Junior::burstWings_fx)
+        .Field("isFly", &Junior::isFly)
+        .Field("tutorial", &Junior::tutorial)
+        .Field("tutorialQue", &Junior::tutorialQue);
+
+    registry.Add<Jenny>("Jenny")
+        .Field("animator", &Jenny::animator)
+        .Op("MakeJennyLaugh", &Jenny::MakeJennyLaugh);
+
+    registry.Add<JennyLaugh>("JennyLaugh").Op("MakeJennyLaugh", &JennyLaugh::MakeJennyLaugh);
+
+    registry.Add<Senior>("Senior")
+        .Field("isHat", &Senior::isHat)
+        .Field("animator", &Senior::animator)
+        .Field("hat", &Senior::hat)
+        .Field("senior", &Senior::senior)
+        .Op("Win", &Senior::Win)
+        .Op("CheckHat", &Senior::CheckHat);
+
+    registry.Add<Hat>("Hat")
+        .Field("hat_destroing_fx", &Hat::hat_destroing_fx)
+        .Op("Destroy", &Hat::Destroy);
+
+    registry.Add<HatDestroing>("HatDestroing").Field("partsOfHat", &HatDestroing::partsOfHat);
+
+    registry.Add<Monocle>("Monocle");
+
     registry.Add<Monster>("Monster")
         .Field("isIce", &Monster::isIce)
         .Field("animator", &Monster::animator)
@@ -122,7 +158,7 @@ void RegisterMechanismTypes(ComponentRegistry& registry) {
     registry.Add<Elevator>("Elevator")
         .Field("animator", &Elevator::animator)
         .Field("isLeft", &Elevator::isLeft)
-        .Custom("speed", Ranged(&Elevator::speed, 0.0f, Elevator::kMaxSpeed))
+        .Field("speed", &Elevator::speed, Range{0, Elevator::kMaxSpeed})
         .Field("tutorial", &Elevator::tutorial)
         .Field("tutorialQue", &Elevator::tutorialQue)
         .Op("CheckElevator", &Elevator::CheckElevator);
@@ -135,16 +171,15 @@ void RegisterMechanismTypes(ComponentRegistry& registry) {
         .Op("ChangeState", &DoorPhysic::ChangeState);
 
     registry.Add<JumperChecker>("JumperChecker")
-        .Custom("powerOfJump",
-                Ranged(&JumperChecker::powerOfJump, 0, JumperChecker::kMaxPowerOfJump))
+        .Field("powerOfJump", &JumperChecker::powerOfJump, Range{0, JumperChecker::kMaxPowerOfJump})
         .Op("DoJump", &JumperChecker::DoJump)
         .Op("CheckJumper", &JumperChecker::CheckJumper);
 
     registry.Add<MoveObjectByPoints>("MoveObjectByPoints")
         .Field("points", &MoveObjectByPoints::points)
-        .Custom("speed", Ranged(&MoveObjectByPoints::speed, 0.0f, MoveObjectByPoints::kMaxSpeed))
-        .Custom("delayInPoint",
-                Ranged(&MoveObjectByPoints::delayInPoint, 0.0f, MoveObjectByPoints::kMaxDelay));
+        .Field("speed", &MoveObjectByPoints::speed, Range{0, MoveObjectByPoints::kMaxSpeed})
+        .Field("delayInPoint", &MoveObjectByPoints::delayInPoint,
+               Range{0, MoveObjectByPoints::kMaxDelay});
 
     registry.Add<Spike>("Spike");
     registry.Add<DeadLine>("DeadLine");

@@ -4,7 +4,8 @@ namespace wr {
 
 class ComponentRegistry;
 
-/// Registers Rigidbody2D, BoxCollider2D and CircleCollider2D for scene files.
+/// Registers the physics components of platform/physics for scene files, after their base
+/// Collider (registered here first):
 ///
 ///     {"type": "Rigidbody2D", "bodyType": "kinematic", "mass": 1, "useAutoMass": false,
 ///      "gravityScale": 1, "linearDamping": 0, "angularDamping": 0.05, "fixedRotation": false,

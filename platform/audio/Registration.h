@@ -4,7 +4,8 @@ namespace wr {
 
 class ComponentRegistry;
 
-/// Declares the audio components (AudioSource) for scene files.
+/// Registers the audio components of platform/audio for scene files: "AudioSource". Needs no
+/// base type.
 void RegisterAudioTypes(ComponentRegistry& registry);
 
 }  // namespace wr

@@ -1,4 +1,8 @@
-#include "platform/render/RenderTypes.h"
+#include "platform/render/Registration.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Camera.h"
@@ -9,19 +13,7 @@ namespace wr {
 
 namespace {
 
-void ReadClearFlags(Camera& camera, const Json& j, LoadContext& ctx) {
-    std::string name;
-    FieldCodec<std::string>::Read(j, name, ctx);
-    if (name == "SolidColor") {
-        camera.clearFlags = CameraClearFlags::SolidColor;
-    } else if (name == "Depth") {
-        camera.clearFlags = CameraClearFlags::Depth;
-    } else if (name == "Nothing") {
-        camera.clearFlags = CameraClearFlags::Nothing;
-    } else {
-        ctx.Fail("expected \"SolidColor\", \"Depth\" or \"Nothing\"");
-    }
-}
+constexpr std::array<std::string_view, 3> kClearFlags{"SolidColor", "Depth", "Nothing"};
 
 /// A bit mask (-1 for every layer) or a list of layer numbers.
 void ReadCullingMask(Camera& camera, const Json& j, LoadContext& ctx) {
@@ -42,8 +34,10 @@ void ReadCullingMask(Camera& camera, const Json& j, LoadContext& ctx) {
     camera.cullingMask = mask;
 }
 
-void ReadRange(Vec2& out, const Json& j, LoadContext& ctx) {
-    // A single number is a constant; [min, max] a range.
+/// A single number is a constant; [min, max] a range.
+template <Vec2 ParticleEmitter::*member>
+void ReadMinMax(ParticleEmitter& e, const Json& j, LoadContext& ctx) {
+    Vec2& out = e.*member;
     if (j.is_number()) {
         FieldCodec<float>::Read(j, out.x, ctx);
         out.y = out.x;
@@ -53,23 +47,14 @@ void ReadRange(Vec2& out, const Json& j, LoadContext& ctx) {
     if (out.y < out.x) ctx.Fail("range [min, max] with max below min");
 }
 
-template <Vec2 ParticleEmitter::*member>
-void RangeField(ParticleEmitter& e, const Json& j, LoadContext& ctx) {
-    ReadRange(e.*member, j, ctx);
-}
-
 }  // namespace
 
 void RegisterRenderTypes(ComponentRegistry& registry) {
     registry.Add<Camera>("Camera")
-        .Custom("orthographicSize",
-                [](Camera& c, const Json& j, LoadContext& ctx) {
-                    FieldCodec<float>::Read(j, c.orthographicSize, ctx);
-                    if (c.orthographicSize <= 0) ctx.Fail("orthographicSize must be above 0");
-                })
+        .Field("orthographicSize", &Camera::orthographicSize, Range::Positive)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Custom("clearFlags", ReadClearFlags)
+        .Field("clearFlags", &Camera::clearFlags, kClearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Custom("cullingMask", ReadCullingMask)
         .Field("depth", &Camera::depth);
@@ -90,17 +75,12 @@ void RegisterRenderTypes(ComponentRegistry& registry) {
         .Field("duration", &ParticleEmitter::duration)
         .Field("emissionRate", &ParticleEmitter::emissionRate)
         .Field("burstCount", &ParticleEmitter::burstCount)
-        .Custom("maxParticles",
-                [](ParticleEmitter& e, const Json& j, LoadContext& ctx) {
-                    FieldCodec<int>::Read(j, e.maxParticles, ctx);
-                    if (e.maxParticles < 0 || e.maxParticles > 100000)
-                        ctx.Fail("maxParticles outside 0..100000");
-                })
-        .Custom("startLifetime", RangeField<&ParticleEmitter::startLifetime>)
-        .Custom("startSpeed", RangeField<&ParticleEmitter::startSpeed>)
-        .Custom("startSize", RangeField<&ParticleEmitter::startSize>)
-        .Custom("startRotation", RangeField<&ParticleEmitter::startRotation>)
-        .Custom("angularVelocity", RangeField<&ParticleEmitter::angularVelocity>)
+        .Field("maxParticles", &ParticleEmitter::maxParticles, Range{0, 100000})
+        .Custom("startLifetime", ReadMinMax<&ParticleEmitter::startLifetime>)
+        .Custom("startSpeed", ReadMinMax<&ParticleEmitter::startSpeed>)
+        .Custom("startSize", ReadMinMax<&ParticleEmitter::startSize>)
+        .Custom("startRotation", ReadMinMax<&ParticleEmitter::startRotation>)
+        .Custom("angularVelocity", ReadMinMax<&ParticleEmitter::angularVelocity>)
         .Field("direction", &ParticleEmitter::direction)
         .Field("spread", &ParticleEmitter::spread)
         .Field("shapeRadius", &ParticleEmitter::shapeRadius)
