@@ -89,6 +89,10 @@ int RunCommandLine(int argc, char** argv) {
         spdlog::error("{}", assets.NotFoundMessage());
         return kNoAssets;
     }
+    for (const std::filesystem::path& skipped : assets.candidates()) {
+        if (skipped == *assetsDir) break;
+        spdlog::debug("no assets in {}", skipped.string());
+    }
     spdlog::info("assets: {}", assetsDir->string());
     options.assetsDir = *assetsDir;
     if (levelCommands.chosen()) return levelCommands.Run();
