@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include "devtools/LevelCommands.h"
 #include "devtools/ScreenshotsCommand.h"
 #include "game/GameHost.h"
+#include "platform/core/AssetsLocator.h"
 #include "platform/core/Log.h"
 #include "platform/render/RasterCache.h"
 
@@ -20,6 +22,7 @@ namespace wr {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kNoAssets = 1;
 
 /// $XDG_DATA_HOME/wobbleroot, or ~/.local/share/wobbleroot.
 std::filesystem::path DefaultDataDir() {
@@ -80,6 +83,18 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     InitLog(verbose);
+    const AssetsLocator assets = AssetsLocator::ForThisProcess();
+    const std::optional<std::filesystem::path> assetsDir = assets.Find();
+    if (!assetsDir) {
+        spdlog::error("{}", assets.NotFoundMessage());
+        return kNoAssets;
+    }
+    for (const std::filesystem::path& skipped : assets.candidates()) {
+        if (skipped == *assetsDir) break;
+        spdlog::debug("no assets in {}", skipped.string());
+    }
+    spdlog::info("assets: {}", assetsDir->string());
+    options.assetsDir = *assetsDir;
     if (levelCommands.chosen()) return levelCommands.Run();
     if (contentCommand.chosen()) return contentCommand.Run();
     if (screenshotsCommand.chosen()) return screenshotsCommand.Run();

@@ -17,6 +17,7 @@ class Window;
 struct GameOptions {
     /// Where the store lives; empty keeps it in memory (tests, tools).
     std::filesystem::path dataDir;
+    /// The assets folder; the executable passes the one its AssetsLocator found.
     std::filesystem::path assetsDir = DefaultAssetsDir();
     bool headless = true;
     /// Headless: stop after this many seconds of game time (0: run until the game quits).

@@ -1,10 +1,11 @@
 #include "platform/core/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <spdlog/spdlog.h>
+
+#include "platform/core/AssetsLocator.h"
 
 namespace wr {
 
@@ -29,7 +30,8 @@ Json Resources::ParseJson(const std::string& text, const std::string& file) {
     } catch (const Json::parse_error& e) {
         // The library's text already says "parse error at line L, column C: ...".
         std::string reason = e.what();
-        if (auto at = reason.find("parse error"); at != std::string::npos) reason = reason.substr(at);
+        if (auto at = reason.find("parse error"); at != std::string::npos)
+            reason = reason.substr(at);
         throw SceneError(file + ": " + reason);
     }
 }
@@ -53,8 +55,7 @@ std::optional<std::string> Resources::Text(const std::string& name) {
 }
 
 std::filesystem::path DefaultAssetsDir() {
-    if (const char* env = std::getenv("WOBBLEROOT_ASSETS"); env && *env) return env;
-    return WR_ASSETS_DIR;
+    return AssetsLocator::ForThisProcess().Find().value_or(WR_ASSETS_DIR);
 }
 
 }  // namespace wr

@@ -14,7 +14,7 @@ namespace wr {
 /// Read-only game data under the assets folder: JSON documents (parsed once, shared) and text
 /// resources by name (assets/text/NAME.json or NAME.txt).
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path assetsDir);
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
@@ -32,13 +32,14 @@ public:
     /// Parses JSON text, throwing SceneError "file: parse error at line L, column C: reason".
     static Json ParseJson(const std::string& text, const std::string& file);
 
-private:
+  private:
     std::filesystem::path assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Json>> documents_;
 };
 
-/// The assets folder: $WOBBLEROOT_ASSETS when set, else the one this build was made from.
+/// The assets folder AssetsLocator::ForThisProcess finds; when it finds none, the source tree's,
+/// so that what fails to load names a folder (the executable reports the search itself).
 std::filesystem::path DefaultAssetsDir();
 
 }  // namespace wr
