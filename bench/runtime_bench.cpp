@@ -15,7 +15,7 @@ using namespace wr;
 
 /// Bobs its object up and down: a read and a write of the transform every frame.
 class Bobber : public Component {
-public:
+  public:
     void Update() override {
         phase += static_cast<float>(runtime().time().deltaTime);
         gameObject().local.position.y = phase - static_cast<float>(static_cast<int>(phase));
@@ -29,7 +29,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
     Resources resources(DefaultAssetsDir());
     Runtime runtime(clock, store, resources);
     Scene& scene = runtime.scenes().CreateScene("Bench");
-    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("o" + std::to_string(i))->AddComponent<Bobber>();
+    for (int i = 0; i < state.range(0); ++i)
+        scene.CreateObject("o" + std::to_string(i))->AddComponent<Bobber>();
     for (auto _ : state) {
         clock.Advance(1.0 / 60);
         runtime.Frame();

@@ -1,5 +1,5 @@
-#include "audio/SoundManager.h"
 #include "level/ButtonPhysic.h"
+#include "audio/SoundManager.h"
 
 #include "level/DoorPhysic.h"
 #include "platform/anim/Animator.h"

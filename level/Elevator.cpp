@@ -1,5 +1,5 @@
-#include "audio/SoundManager.h"
 #include "level/Elevator.h"
+#include "audio/SoundManager.h"
 
 #include "level/HintRule.h"
 #include "level/Universe.h"

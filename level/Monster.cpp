@@ -1,5 +1,5 @@
-#include "audio/SoundManager.h"
 #include "level/Monster.h"
+#include "audio/SoundManager.h"
 
 #include "level/HintRule.h"
 #include "level/RideRule.h"

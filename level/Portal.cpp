@@ -1,5 +1,5 @@
-#include "audio/SoundManager.h"
 #include "level/Portal.h"
+#include "audio/SoundManager.h"
 
 #include <spdlog/spdlog.h>
 

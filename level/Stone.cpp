@@ -1,5 +1,5 @@
-#include "audio/SoundManager.h"
 #include "level/Stone.h"
+#include "audio/SoundManager.h"
 
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"

@@ -8,7 +8,7 @@ namespace wr {
 /// Where the game reads time. The real implementation follows the machine; tests and headless
 /// runs use VirtualClock and move it by hand.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// Monotonic seconds since an arbitrary start; never goes back.
     virtual double RealSeconds() const = 0;
@@ -17,14 +17,14 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double RealSeconds() const override;
     std::chrono::system_clock::time_point Now() const override;
 };
 
 /// A clock that only moves when told to. "Now" moves with it.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(std::chrono::system_clock::time_point start = DefaultStart());
 
     double RealSeconds() const override { return seconds_; }
@@ -37,7 +37,7 @@ public:
     /// A fixed date, so headless runs are the same on every machine.
     static std::chrono::system_clock::time_point DefaultStart();
 
-private:
+  private:
     double seconds_ = 0;
     std::chrono::system_clock::time_point start_;
 };

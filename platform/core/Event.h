@@ -8,7 +8,7 @@ namespace wr {
 
 /// A list of callbacks fired without arguments, wired in code or with the scene.
 class Event {
-public:
+  public:
     void Add(std::function<void()> callback) { callbacks_.push_back(std::move(callback)); }
     void Clear() { callbacks_.clear(); }
     bool Empty() const { return callbacks_.empty(); }
@@ -21,7 +21,7 @@ public:
         for (const auto& callback : snapshot) callback();
     }
 
-private:
+  private:
     std::vector<std::function<void()>> callbacks_;
 };
 

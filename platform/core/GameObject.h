@@ -22,7 +22,7 @@ struct Transform {
 /// A named node of a scene: transform, parent and children, components, an active flag.
 /// Owned by its scene (roots) or by its parent (children).
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -120,7 +120,7 @@ public:
     /// scene-wired events). Returns how many answered.
     int SendOperation(std::string_view name, const OperationArg& arg);
 
-private:
+  private:
     friend class Scene;
     friend class Runtime;
     friend class Component;

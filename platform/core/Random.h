@@ -7,7 +7,7 @@ namespace wr {
 
 /// The game's one random source; seeded, so the same seed gives the same run.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
 
     void Seed(uint64_t seed) { engine_.seed(seed); }
@@ -24,7 +24,7 @@ public:
     /// A float in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

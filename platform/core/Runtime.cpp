@@ -34,10 +34,16 @@ Runtime::~Runtime() {
     current = previous_;
 }
 
-Runtime& Runtime::Current() { return *current; }
-Runtime* Runtime::CurrentOrNull() { return current; }
+Runtime& Runtime::Current() {
+    return *current;
+}
+Runtime* Runtime::CurrentOrNull() {
+    return current;
+}
 
-void Runtime::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void Runtime::SetTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
 
 uint32_t Runtime::NextEffectSeed() {
     // A linear congruential sequence: distinct seeds, cheap, and the same in every game.
@@ -121,7 +127,8 @@ void Runtime::RunFixedSteps() {
         ++steps;
     }
     // A stall must not snowball: what the step cap left over is dropped.
-    if (steps == TimeState::kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, TimeState::kFixedDeltaTime);
+    if (steps == TimeState::kMaxStepsPerFrame)
+        accumulator_ = std::min(accumulator_, TimeState::kFixedDeltaTime);
     if (accumulator_ < 0) accumulator_ = 0;
 }
 
@@ -157,7 +164,8 @@ GameObject* Runtime::Instantiate(const std::string& prefab, GameObject* parent,
     Scene staging(*this, scene->name());
     GameObject* built = nullptr;
     try {
-        built = SceneLoader(resources_).BuildObject(entry, "prefab '" + prefab + "'", staging, nullptr);
+        built =
+            SceneLoader(resources_).BuildObject(entry, "prefab '" + prefab + "'", staging, nullptr);
     } catch (const std::exception& e) {
         spdlog::error("Instantiate refused: {}", e.what());
         return nullptr;

@@ -11,8 +11,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Scheduler.h"
 
 namespace wr {
 
@@ -49,7 +49,7 @@ struct DeviceInfo {
 /// An engine service stepped by the runtime at fixed points of the frame (physics, tweens,
 /// animators, input, drawing). Added with Runtime::AddSystem and owned by the runtime.
 class RuntimeSystem {
-public:
+  public:
     virtual ~RuntimeSystem() = default;
     /// Phase 1: deliver this frame's input.
     virtual void DeliverInput() {}
@@ -72,7 +72,7 @@ struct RuntimeOptions {
 /// One game instance: its clocks, objects, scenes, store, random source and engine systems.
 /// Several may run at once, one per thread; Runtime::Current() is this thread's.
 class Runtime {
-public:
+  public:
     Runtime(Clock& clock, Store& store, Resources& resources, RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -154,7 +154,7 @@ public:
 
     size_t componentCount() const { return components_.size() - freeSlots_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;

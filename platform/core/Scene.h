@@ -11,7 +11,7 @@ class Runtime;
 
 /// A named set of root objects, loaded and unloaded as a whole.
 class Scene {
-public:
+  public:
     Scene(Runtime& runtime, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -29,7 +29,7 @@ public:
     /// Finds an object by "Root/Child" path.
     GameObject* Find(std::string_view path) const;
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     friend class SceneManager;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kFormat = 1;
 
-bool IsComment(const std::string& key) { return !key.empty() && key[0] == '_'; }
+bool IsComment(const std::string& key) {
+    return !key.empty() && key[0] == '_';
+}
 
 Json MergeComponents(const Json& base, const Json& overrides) {
     Json merged = base;
@@ -20,7 +22,8 @@ Json MergeComponents(const Json& base, const Json& overrides) {
         bool matched = false;
         if (over.is_object() && over.contains("type")) {
             for (size_t i = 0; i < merged.size(); ++i) {
-                if (!used[i] && merged[i].is_object() && merged[i].value("type", Json()) == over["type"]) {
+                if (!used[i] && merged[i].is_object() &&
+                    merged[i].value("type", Json()) == over["type"]) {
                     for (const auto& [key, value] : over.items()) merged[i][key] = value;
                     used[i] = true;
                     matched = true;
@@ -59,9 +62,11 @@ Json MergeChildren(const Json& base, const Json& overrides) {
 Json MergeObjectEntry(const Json& base, const Json& overrides) {
     Json merged = base;
     for (const auto& [key, value] : overrides.items()) {
-        if (key == "components" && merged.contains(key) && value.is_array() && merged[key].is_array())
+        if (key == "components" && merged.contains(key) && value.is_array() &&
+            merged[key].is_array())
             merged[key] = MergeComponents(merged[key], value);
-        else if (key == "children" && merged.contains(key) && value.is_array() && merged[key].is_array())
+        else if (key == "children" && merged.contains(key) && value.is_array() &&
+                 merged[key].is_array())
             merged[key] = MergeChildren(merged[key], value);
         else
             merged[key] = value;
@@ -127,7 +132,8 @@ GameObject* SceneLoader::Build(const Json& rawEntry, Scene& scene, GameObject* p
     }
     if (!entry.contains("name")) entry["name"] = name;
 
-    GameObject* object = scene.CreateObject(entry["name"].is_string() ? entry["name"].get<std::string>() : name, parent);
+    GameObject* object = scene.CreateObject(
+        entry["name"].is_string() ? entry["name"].get<std::string>() : name, parent);
     if (isPrefab || !parent) ctx.prefabRoot = object;
 
     for (const auto& [key, value] : entry.items()) {

@@ -25,7 +25,7 @@ class Scene;
 /// merged field by field, children are matched by name and merged (new names are added).
 /// Keys starting with "_" are comments. Anything unknown is refused with a SceneError.
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Resources& resources) : resources_(resources) {}
 
     /// Builds the "objects" of `document` into `scene` (not yet loaded). Throws SceneError.
@@ -39,7 +39,7 @@ public:
     /// The prefab's object entry merged with `overrides`.
     Json ExpandPrefab(const std::string& prefab, const Json& overrides, LoadContext& ctx);
 
-private:
+  private:
     GameObject* Build(const Json& entry, Scene& scene, GameObject* parent, LoadContext& ctx);
     void ReadComponent(const Json& entry, GameObject& object, LoadContext& ctx);
     static void CheckFormat(const Json& document, LoadContext& ctx);

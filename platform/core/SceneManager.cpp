@@ -75,8 +75,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     op->sceneName = name;
     Scene* scene = nullptr;
     for (const auto& s : scenes_) {
-        const bool alreadyUnloading = std::any_of(pending_.begin(), pending_.end(),
-                                                  [&](const Pending& p) { return p.scene == s.get(); });
+        const bool alreadyUnloading = std::any_of(
+            pending_.begin(), pending_.end(), [&](const Pending& p) { return p.scene == s.get(); });
         if (s->name() == name && s->isLoaded() && !alreadyUnloading) {
             scene = s.get();
             break;
@@ -116,8 +116,8 @@ void SceneManager::Progress() {
     // Work on a copy: loading a scene may queue more operations.
     std::vector<Pending> due;
     std::erase_if(pending_, [&](const Pending& p) {
-        const bool ready = p.frame < t.frameCount &&
-                           (!p.scene || t.realTime - p.realTime >= unloadDelay - 1e-9);
+        const bool ready =
+            p.frame < t.frameCount && (!p.scene || t.realTime - p.realTime >= unloadDelay - 1e-9);
         if (ready) due.push_back(p);
         return ready;
     });

@@ -26,7 +26,7 @@ struct AsyncOperation {
 /// assets/levels/NAME.json. A scene that cannot be built is refused with the file, the place
 /// and the reason in the log, and the game goes on without it.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Runtime& runtime);
     ~SceneManager();
 
@@ -61,7 +61,7 @@ public:
     /// Unloads every scene at once (shutdown).
     void UnloadAll();
 
-private:
+  private:
     struct Pending {
         std::shared_ptr<AsyncOperation> op;
         Scene* scene;  ///< unloads: the scene; loads: nullptr

@@ -13,7 +13,7 @@ struct TimeState;
 
 /// Runs the timed sequences and the delayed calls of one runtime.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const TimeState& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -37,7 +37,7 @@ public:
 
     size_t sequenceCount() const { return sequences_.size(); }
 
-private:
+  private:
     struct Running {
         Component* owner;
         Sequence::Handle handle;

@@ -10,8 +10,8 @@ namespace wr {
 struct SequenceWait {
     enum class Kind { Frame, GameSeconds, RealSeconds, PhysicsStep };
     Kind kind = Kind::Frame;
-    double until = 0;      ///< game or real time at which the wait ends
-    long long frame = 0;   ///< frame in which the wait began: a wait never ends in that frame
+    double until = 0;     ///< game or real time at which the wait ends
+    long long frame = 0;  ///< frame in which the wait began: a wait never ends in that frame
     long long physicsStep = 0;
 };
 
@@ -28,7 +28,7 @@ struct SequenceWait {
 /// component that started it and is destroyed, mid-wait, when that component's object is
 /// deactivated or destroyed.
 class Sequence {
-public:
+  public:
     struct promise_type {
         SequenceWait wait;
         std::exception_ptr error;
@@ -60,7 +60,7 @@ public:
     /// Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -96,8 +96,12 @@ inline WaitAwaiter<SequenceWait::Kind::RealSeconds> WaitRealSeconds(double secon
     return {seconds};
 }
 /// Resumes after the next physics step.
-inline WaitAwaiter<SequenceWait::Kind::PhysicsStep> NextPhysicsStep() { return {}; }
+inline WaitAwaiter<SequenceWait::Kind::PhysicsStep> NextPhysicsStep() {
+    return {};
+}
 /// Resumes on the next frame.
-inline WaitAwaiter<SequenceWait::Kind::Frame> NextFrame() { return {}; }
+inline WaitAwaiter<SequenceWait::Kind::Frame> NextFrame() {
+    return {};
+}
 
 }  // namespace wr

@@ -30,7 +30,8 @@ void Tuning::Apply(Resources& resources, const std::string& file, Component& com
     if (!document) ctx.Fail("file not found");
     const ComponentTypeInfo* info = component.typeInfo();
     if (!info) ctx.Fail("component type not registered");
-    if (!document->contains("format") || (*document)["format"] != 1) ctx.Fail("expected \"format\": 1");
+    if (!document->contains("format") || (*document)["format"] != 1)
+        ctx.Fail("expected \"format\": 1");
     if (!document->contains(info->name)) return;
     ctx.PushPlace(info->name);
     // Read into a scratch copy first, so a refused table changes nothing.
@@ -39,7 +40,8 @@ void Tuning::Apply(Resources& resources, const std::string& file, Component& com
         ctx.PushPlace("'" + field + "'");
         const FieldInfo* fieldInfo = info->FindField(field);
         if (!fieldInfo) ctx.Fail("unknown field");
-        if (!entry.is_object() || !entry.contains("value")) ctx.Fail("expected {\"value\": ..., \"unit\": ...}");
+        if (!entry.is_object() || !entry.contains("value"))
+            ctx.Fail("expected {\"value\": ..., \"unit\": ...}");
         CheckRange(entry["value"], entry, ctx);
         fieldInfo->read(*scratch, entry["value"], ctx);
         ctx.PopPlace();

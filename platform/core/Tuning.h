@@ -18,7 +18,7 @@ class Resources;
 /// fields. A value outside its range, an unknown field or a bad file is refused with a
 /// SceneError naming the file, the field and the reason; the component keeps its values.
 class Tuning {
-public:
+  public:
     static void Apply(Resources& resources, const std::string& file, Component& component);
 };
 

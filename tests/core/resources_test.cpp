@@ -1,23 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Resources.h"
-#include "platform/core/Tuning.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Tuning.h"
 #include "support/TestRuntime.h"
 
 namespace wr {
 namespace {
 
 class Tuned : public Component {
-public:
+  public:
     int lives = 1;
     float speed = 1;
 };
 
 const bool kTunedRegistered = [] {
-    ComponentRegistry::Global().Add<Tuned>("Test.Tuned").Field("lives", &Tuned::lives).Field("speed", &Tuned::speed);
+    ComponentRegistry::Global()
+        .Add<Tuned>("Test.Tuned")
+        .Field("lives", &Tuned::lives)
+        .Field("speed", &Tuned::speed);
     return true;
 }();
 
@@ -34,7 +37,8 @@ TEST(TuningTest, AppliesValuesInRangeAndRefusesTheWholeTableOtherwise) {
         Tuning::Apply(game.resources, "tuning_bad.json", *tuned);
         FAIL() << "a value above its maximum must be refused";
     } catch (const SceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("tuning_bad.json: Test.Tuned: 'speed': value 12.5 above its maximum 10"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "tuning_bad.json: Test.Tuned: 'speed': value 12.5 above its maximum 10"),
                   std::string::npos)
             << e.what();
     }

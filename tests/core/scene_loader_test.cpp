@@ -10,7 +10,7 @@ namespace wr {
 namespace {
 
 class Holder : public Component {
-public:
+  public:
     int count = 0;
     float ratio = 0;
     bool flag = false;
@@ -45,14 +45,15 @@ const bool kHolderRegistered = [] {
 }();
 
 class SceneLoading : public ::testing::Test {
-protected:
+  protected:
     test::TestRuntime game{WR_TESTS_DIR "/core/data"};
     SceneManager& scenes = game.runtime.scenes();
 
     /// Loads `json` as a scene named "Inline"; returns the refusal or "".
     std::string LoadInline(const std::string& json) {
         scenes.RegisterBuilder("Inline", [json, this](Scene& scene) {
-            SceneLoader(game.resources).BuildScene(Resources::ParseJson(json, "inline.json"), "inline.json", scene);
+            SceneLoader(game.resources)
+                .BuildScene(Resources::ParseJson(json, "inline.json"), "inline.json", scene);
         });
         return scenes.LoadScene("Inline") ? "" : scenes.lastError();
     }
@@ -114,25 +115,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "object 'A': component 'Nope': unknown component type"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "cuont": 1}]}]})",
-                "field 'cuont': unknown field"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "count": "x"}]}]})",
-                "field 'count': expected a whole number"},
+        Refusal{
+            R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "cuont": 1}]}]})",
+            "field 'cuont': unknown field"},
+        Refusal{
+            R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "count": "x"}]}]})",
+            "field 'count': expected a whole number"},
         Refusal{R"({"format": 1, "objects": [{"name": "A", "position": [1e30, 0]}]})", "too large"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "colour": 1}]})", "\"colour\": unknown key"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "prefab": "Barrel"}]})", "unknown prefab 'Barrel'"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "peer": "B"}]}]})",
-                "no object at 'B'"},
-        Refusal{R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "onFire": ["A:Explode"]}]}]})",
-                "has no operation 'Explode'"},
+        Refusal{R"({"format": 1, "objects": [{"name": "A", "colour": 1}]})",
+                "\"colour\": unknown key"},
+        Refusal{R"({"format": 1, "objects": [{"name": "A", "prefab": "Barrel"}]})",
+                "unknown prefab 'Barrel'"},
+        Refusal{
+            R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "peer": "B"}]}]})",
+            "no object at 'B'"},
+        Refusal{
+            R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder", "onFire": ["A:Explode"]}]}]})",
+            "has no operation 'Explode'"},
         Refusal{R"({"format": 2, "objects": []})", "unsupported format 2"},
         Refusal{"{\"format\": 1,\n \"objects\": [}", "line 2, column"}));
 
 TEST_F(SceneLoading, ARefusedSceneLeavesNothingBehindAndTheGameGoesOn) {
     const size_t before = game.runtime.componentCount();
-    EXPECT_FALSE(LoadInline(R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder"}]},
+    EXPECT_FALSE(
+        LoadInline(
+            R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Test.Holder"}]},
                                                         {"name": "B", "components": [{"type": "Nope"}]}]})")
-                     .empty());
+            .empty());
     EXPECT_EQ(game.runtime.componentCount(), before);
     EXPECT_EQ(scenes.LoadScene("Missing"), nullptr);
     EXPECT_NE(scenes.LoadScene("Good"), nullptr);

@@ -9,7 +9,7 @@ namespace wr {
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     std::vector<double> marks;
     Sequence c_Game(double seconds) {
         co_await WaitSeconds(seconds);
@@ -44,7 +44,7 @@ const bool kWaiterRegistered = [] {
 }();
 
 class Sequences : public ::testing::Test {
-protected:
+  protected:
     test::TestRuntime game;
     Scene& scene = game.runtime.scenes().CreateScene("Test");
     GameObject* object = scene.CreateObject("waiter");
@@ -131,7 +131,10 @@ TEST_F(Sequences, DelayedCallsEndWithTheirObject) {
 TEST(EventTest, FiresASnapshotInOrder) {
     Event e;
     std::vector<int> calls;
-    e.Add([&] { calls.push_back(1); e.Add([&] { calls.push_back(3); }); });
+    e.Add([&] {
+        calls.push_back(1);
+        e.Add([&] { calls.push_back(3); });
+    });
     e.Add([&] { calls.push_back(2); });
     e.Fire();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));

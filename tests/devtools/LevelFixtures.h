@@ -9,7 +9,9 @@
 namespace wr::test {
 
 /// Every component type the fixture levels use (the game's catalog, once per process).
-inline void EnsureLevelTypes() { RegisterGameTypes(); }
+inline void EnsureLevelTypes() {
+    RegisterGameTypes();
+}
 
 /// tests/levels: the fixture levels, and their solving replays under solutions/.
 inline std::filesystem::path FixtureLevelsDir() {

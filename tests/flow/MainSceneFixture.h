@@ -8,10 +8,10 @@
 
 #include "audio/SoundManager.h"
 #include "flow/BackKey.h"
-#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "game/GameCatalog.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSource.h"

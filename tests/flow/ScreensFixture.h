@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/GameCatalog.h"
 #include "flow/Shutter.h"
+#include "game/GameCatalog.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

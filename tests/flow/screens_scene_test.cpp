@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "game/GameCatalog.h"
 #include "flow/InformMenu.h"
 #include "flow/MenuManager.h"
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"
+#include "game/GameCatalog.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "game/GameCatalog.h"
 #include "flow/GameManager.h"
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
+#include "game/GameCatalog.h"
 #include "level/Cookie.h"
 #include "level/CountOfPops.h"
 #include "level/Jenny.h"

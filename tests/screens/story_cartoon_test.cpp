@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/GameCatalog.h"
 #include "flow/MenuManager.h"
 #include "flow/ScreensFixture.h"
 #include "flow/Shutter.h"
+#include "game/GameCatalog.h"
 #include "platform/anim/AnimController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
