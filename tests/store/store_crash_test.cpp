@@ -104,6 +104,10 @@ class Writer {
         }
     }
     bool Opened() const { return output.find("open\n") != std::string::npos; }
+    /// The writer confirmed a single write or a whole unit.
+    bool Writing() const {
+        return output.find("\nS ") != std::string::npos || output.find("\nT ") != std::string::npos;
+    }
 
     /// Kills the writer and collects everything it acknowledged.
     WriterRun Kill() {
@@ -214,11 +218,13 @@ TEST(StoreCrashTest, KilledWriterNeverLosesAcknowledgedWritesOrCorruptsTheStore)
             writer.ReadUntil(start + std::chrono::microseconds(random() % 40000));
         } else {
             const auto limit = start + std::chrono::seconds(20);
+            // Among the writes: a loaded machine can take longer than the kill delay to open.
             while (
-                !writer.Opened() && std::chrono::steady_clock::now() < limit &&
+                !writer.Writing() && std::chrono::steady_clock::now() < limit &&
                 writer.ReadUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1))) {
             }
             ASSERT_TRUE(writer.Opened()) << "the writer never opened its store";
+            ASSERT_TRUE(writer.Writing()) << "the writer never wrote";
             writer.ReadUntil(std::chrono::steady_clock::now() +
                              std::chrono::microseconds(random() % 12000));
         }
