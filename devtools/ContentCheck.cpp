@@ -8,6 +8,7 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundPlay.h"
+#include "devtools/FrameRateCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
@@ -324,16 +325,14 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
     const fs::path solution = options_.assetsDir / "levels" / "solutions" / file.filename();
     try {
         const Replay replay = Replay::Load(solution);
-        std::string error;
-        LevelResult result;
-        {
-            QuietLog quiet(spdlog::level::err);
-            result =
-                LevelRunner::Play(replay,
-                                  LevelSource::FromReference(replay.level, solution.parent_path(),
-                                                             options_.assetsDir),
-                                  run, error);
-        }
+        // The level's warnings would repeat for every run of it.
+        QuietLog quiet(spdlog::level::err);
+        FrameRateCheck frames(
+            replay,
+            LevelSource::FromReference(replay.level, solution.parent_path(), options_.assetsDir),
+            run);
+        const std::string& error = frames.error();
+        const LevelResult& result = frames.steady();
         line.allowance = result.allowance;
         line.replayStars = result.stars;
         line.replayWon = result.outcome == LevelOutcome::Won;
@@ -347,6 +346,17 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
             fail("the replay " + solution.string() + " wins with " + std::to_string(result.stars) +
                  " stars, not " + std::to_string(bestStars));
         }
+        if (error.empty() && line.replayWon)
+            for (const FrameRate& other : kContentFrameRates) {
+                const std::vector<std::string> differences = frames.Differences(other);
+                if (differences.empty()) continue;
+                std::string text;
+                for (const std::string& d : differences) text += (text.empty() ? "" : "; ") + d;
+                fail(fmt::format(
+                    "the replay {} plays otherwise at {} Hz{}: {}", solution.string(), other.rate,
+                    other.jitter > 0 ? fmt::format(" with {:g}% jitter", other.jitter * 100) : "",
+                    text));
+            }
         if (replay.level != line.level &&
             LevelSource::FromReference(replay.level, solution.parent_path(), options_.assetsDir)
                     .file.filename() != file.filename())

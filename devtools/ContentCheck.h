@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "devtools/FrameRateCheck.h"
 #include "devtools/SoundCoverage.h"
 #include "platform/core/Resources.h"
 
 namespace wr {
 
 class Scene;
+
+/// The frame rates the check replays each solution at besides 60 Hz: slow, fast, and steady
+/// but jittered frames (three of kFairPlayFrameRates).
+inline constexpr FrameRate kContentFrameRates[] = {{30, 0}, {144, 0}, {60, 0.5}};
 
 struct ContentCheckOptions {
     std::filesystem::path assetsDir = DefaultAssetsDir();
@@ -60,7 +65,8 @@ struct ContentReport {
 /// - every event of an object's animation is answered by a component of that object;
 /// - every sound clip can be played (SoundCoverage);
 /// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
-///   the level offers (three with a cookie, two without);
+///   the level offers (three with a cookie, two without), and plays the same at each of
+///   kContentFrameRates (FrameRateCheck);
 /// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one.
 ///
 /// Runs on the calling thread (the solver spreads its simulations over `threads`).

@@ -1,6 +1,8 @@
 #include "devtools/LevelCommands.h"
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
@@ -31,6 +33,21 @@ std::string Describe(const LevelResult& r) {
             (r.cookie ? "collected" : "not collected") + ", " + std::to_string(r.steps) +
             " steps, " + fmt::format("{:.2f}", r.seconds) + " s";
     return text;
+}
+
+/// A finite number from `low` (excluded when `aboveLow`) to `high`. CLI11's own range check
+/// lets NaN through, as every comparison with it is false.
+CLI::Validator FiniteNumber(double low, double high, bool aboveLow) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double value = 0;
+            const bool inRange = CLI::detail::lexical_cast(text, value) && std::isfinite(value) &&
+                                 (aboveLow ? value > low : value >= low) && value <= high;
+            if (inRange) return {};
+            return fmt::format("{} is not a finite number {} {} and at most {}", text,
+                               aboveLow ? "above" : "from", low, high);
+        },
+        "NUMBER");
 }
 
 /// Raises the log threshold for the lifetime of the object: thousands of simulations of one
@@ -67,6 +84,12 @@ LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
                      "Game seconds after which the attempt is undecided")
         ->check(CLI::PositiveNumber);
     play_->add_option("--seed", playSeed_, "Seed of the game's random source");
+    play_->add_option("--frame-rate", frameRate_, "Frames per second the game is driven at")
+        ->check(FiniteNumber(0, std::numeric_limits<double>::max(), true));
+    play_
+        ->add_option("--frame-jitter", frameJitter_,
+                     "How much each frame's length varies, as a fraction of it (0 to 0.9)")
+        ->check(FiniteNumber(0, LevelRunOptions::kMaxFrameJitter, false));
 
     solve_ = app.add_subcommand(
         "solve", "Search a level for a win with the fewest pops and print the best replay");
@@ -118,6 +141,8 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
     options.dataDir = dataDir_;
     options.timeLimit = playTimeLimit_;
     options.seed = playSeed_;
+    options.frameRate = frameRate_;
+    options.frameJitter = frameJitter_;
     // Played as a player plays it: inside the main scene, its managers and screens present.
     options.withMainScene = true;
     const std::string reference =

@@ -14,13 +14,16 @@ namespace wr {
 
 /// The level tools of the command line:
 ///
-///     wobbleroot play --taps REPLAY [S N] [--data-dir D] [--json]
+///     wobbleroot play --taps REPLAY [S N] [--data-dir D] [--json] [--frame-rate HZ]
+///                     [--frame-jitter FRACTION]
 ///     wobbleroot solve (S N | --level FILE) [--threads K] [--json] [--out FILE]
 ///
 /// `play` runs the replay's level (or Level_S_N) headless with its taps and prints how the
 /// attempt ended: with --json one line {"outcome", "stars", "pops", "allowance", "cookie",
-/// "steps", "seconds"}. Exit code 0 when it ran, 1 when the replay or the level cannot be
-/// used (the message names the file, the place and the reason).
+/// "steps", "seconds", "settledStep", "settledHash"} (LevelResult::ToJson). --frame-rate
+/// (positive, finite; default 60) and --frame-jitter (0 to 0.9; default 0) set the frames the
+/// game is driven by (LevelRunOptions). Exit code 0 when it ran, 1 when the replay or the level
+/// cannot be used (the message names the file, the place and the reason).
 ///
 /// `solve` searches the level for a win with the fewest pops (see Solver), says whether a
 /// three-star result exists and prints the best replay; with --json one line with the whole
@@ -55,6 +58,8 @@ class LevelCommands {
     bool playJson_ = false;
     double playTimeLimit_ = 30;
     uint64_t playSeed_ = 1;
+    double frameRate_ = 60;
+    double frameJitter_ = 0;
 
     // solve
     std::vector<int> solveLevel_;

@@ -62,6 +62,22 @@ class Hasher {
     uint64_t value_ = 1469598103934665603ull;
 };
 
+/// Every body's simulation and type and, while it is simulated, its pose (with `pose`) and
+/// velocities.
+void HashBodies(Hasher& h, const Runtime& runtime, bool pose) {
+    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>(true)) {
+        h.Bool(body->isSimulated());
+        h.Int(static_cast<int>(body->bodyType()));
+        if (!body->isSimulated()) continue;
+        if (pose) {
+            h.Vec(body->position());
+            h.Float(body->rotation());
+        }
+        h.Vec(body->velocity());
+        h.Float(body->angularVelocity());
+    }
+}
+
 void Walk(GameObject& object, const std::function<void(GameObject&)>& visit) {
     visit(object);
     for (const auto& child : object.children()) Walk(*child, visit);
@@ -203,13 +219,7 @@ uint64_t LevelInspector::StateHash(Runtime& runtime) {
             h.Vec(object.local.scale);
         });
     }
-    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>(true)) {
-        h.Bool(body->isSimulated());
-        h.Int(static_cast<int>(body->bodyType()));
-        if (!body->isSimulated()) continue;
-        h.Vec(body->velocity());
-        h.Float(body->angularVelocity());
-    }
+    HashBodies(h, runtime, false);
     for (const Animator* animator : runtime.FindObjectsOfType<Animator>(true))
         h.Int(animator->GetInteger("state"));
     if (const Universe* u = Universe::instance) {
@@ -217,6 +227,17 @@ uint64_t LevelInspector::StateHash(Runtime& runtime) {
              {u->cookieCollected, u->isWin, u->isLose, u->firstTap, u->canTap, u->preWin,
               u->isPopStar, u->isCookieStar, u->isAlarmy, u->isDoings, u->stateDone})
             h.Bool(flag);
+        h.Int(u->countOfPops);
+        h.Int(u->tutorialQue);
+    }
+    return h.value();
+}
+
+uint64_t LevelInspector::StepHash(const Runtime& runtime) {
+    Hasher h;
+    HashBodies(h, runtime, true);
+    if (const Universe* u = Universe::instance) {
+        for (bool flag : {u->cookieCollected, u->firstTap, u->preWin, u->isDoings}) h.Bool(flag);
         h.Int(u->countOfPops);
         h.Int(u->tutorialQue);
     }

@@ -53,6 +53,12 @@ class LevelInspector {
     /// physics step count. Bit-for-bit: equal only for identical states.
     static uint64_t StateHash(Runtime& runtime);
 
+    /// Exact hash of what the physics steps decide: every body's simulation, type, pose and
+    /// velocities, and Universe's pops, cookie and outcome-under-way flags. Leaves out what
+    /// frame-timed animations move (looks, sprites, "state"), so two runs that took the same
+    /// steps give the same hash whatever their frame rate.
+    static uint64_t StepHash(const Runtime& runtime);
+
     /// Coarse hash for the solver's memo: positions rounded to 0.02 units and rotations to
     /// whole degrees of every active body, which objects are active, each elevator's direction,
     /// each hero's wings, and whether the cookie is collected. Two states with the same key play

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "devtools/LevelInspector.h"
 #include "devtools/LevelRules.h"
 #include "flow/GameManager.h"
@@ -34,7 +36,21 @@ InputSystem& EnsureInput(Runtime& runtime) {
     return *input;
 }
 
+/// A seed for the frame-length generator, apart from the game's own sequence.
+constexpr uint64_t kFrameSeedSalt = 0x6672616D65ull;
+
 }  // namespace
+
+/// Calls the runner back after every physics step (systems step after the world, which is
+/// added first), so what it notes is tied to the step clock, not to the frames.
+class LevelRunner::SettleWatch : public RuntimeSystem {
+  public:
+    explicit SettleWatch(LevelRunner& runner) : runner_(runner) {}
+    void StepPhysics(double /*dt*/) override { runner_.WatchStep(); }
+
+  private:
+    LevelRunner& runner_;
+};
 
 const char* LevelOutcomeName(LevelOutcome outcome) {
     switch (outcome) {
@@ -61,7 +77,9 @@ Json LevelResult::ToJson() const {
               {"allowance", allowance},
               {"cookie", cookie},
               {"steps", steps},
-              {"seconds", roundedSeconds}};
+              {"seconds", roundedSeconds},
+              {"settledStep", settledStep},
+              {"settledHash", fmt::format("{:016x}", settledHash)}};
     if (winScreenStars >= 0) json["winScreenStars"] = winScreenStars;
     return json;
 }
@@ -100,7 +118,8 @@ const Json& LevelSource::Read() {
     return *document;
 }
 
-LevelRunner::LevelRunner(LevelRunOptions options) : options_(std::move(options)) {}
+LevelRunner::LevelRunner(LevelRunOptions options)
+    : options_(std::move(options)), frameRandom_(options_.seed ^ kFrameSeedSalt) {}
 
 LevelRunner::~LevelRunner() = default;
 
@@ -110,8 +129,13 @@ bool LevelRunner::Load(LevelSource level) {
     universe_ = nullptr;
     host_.reset();
     feeder_.Clear();
+    taps_.clear();
+    delivered_.clear();
     outcome_ = LevelOutcome::Undecided;
     endWinScreenStars_ = -1;
+    settledStep_ = -1;
+    settledHash_ = 0;
+    frameRandom_.Seed(options_.seed ^ kFrameSeedSalt);
     level_ = std::move(level);
     error_.clear();
     try {
@@ -130,6 +154,7 @@ bool LevelRunner::Load(LevelSource level) {
     host_ = std::make_unique<GameHost>(game);
     Runtime& rt = host_->runtime();
     EnsureInput(rt);
+    rt.AddSystem<SettleWatch>(*this);
 
     // The level is built from the document read once, and checked against the level rules
     // before anything in it wakes up; a reload (the restart key) goes the same way.
@@ -170,7 +195,7 @@ bool LevelRunner::Load(LevelSource level) {
     }
     startSteps_ = rt.time().physicsSteps;
     startTime_ = rt.time().gameTime;
-    startFrame_ = rt.time().frameCount;
+    startRealTime_ = rt.time().realTime;
     // Universe has taken the allowance at creation; without the game manager it never spends
     // it, with it each pop lowers countOfPops, so it is read before any tap.
     allowance_ = universe_->countOfPops;
@@ -178,10 +203,13 @@ bool LevelRunner::Load(LevelSource level) {
 }
 
 void LevelRunner::SetTaps(std::vector<ReplayTap> taps) {
+    taps_.resize(delivered_.size());
+    taps_.insert(taps_.end(), taps.begin(), taps.end());
     feeder_.Set(std::move(taps));
 }
 
 void LevelRunner::AddTap(const ReplayTap& tap) {
+    taps_.push_back(tap);
     feeder_.Add(tap);
 }
 
@@ -202,13 +230,34 @@ GameObject* LevelRunner::FindLevelObject(const std::string& nameOrPath) const {
     return scene ? LevelInspector::FindObject(*scene, nameOrPath) : nullptr;
 }
 
+double LevelRunner::NextFrameSeconds() {
+    const double jitter =
+        options_.frameJitter > 0 ? options_.frameJitter * frameRandom_.Range(-1.0f, 1.0f) : 0;
+    return (1 + jitter) / options_.frameRate;
+}
+
 void LevelRunner::StepFrame() {
     if (!host_) return;
     feeder_.DeliverDue(EnsureInput(runtime()), levelScene(), steps());
+    while (delivered_.size() < taps_.size() - feeder_.pending()) {
+        delivered_.push_back(taps_[delivered_.size()]);
+        delivered_.back().step = steps();
+    }
     const bool winBefore = universe_ && universe_->isWin;
     const bool loseBefore = universe_ && universe_->isLose;
-    host_->StepFrame();
+    host_->virtualClock()->Advance(NextFrameSeconds());
+    runtime().Frame();
     WatchOutcome(winBefore, loseBefore);
+}
+
+void LevelRunner::WatchStep() {
+    if (settledStep_ >= 0 || !universe_) return;
+    // Called inside the step, before the runtime counts it.
+    const long long step = steps() + 1;
+    const long long limitStep = std::llround(options_.timeLimit / TimeState::kFixedDeltaTime);
+    if (!LevelInspector::OutcomeUnderWay(runtime()) && step < limitStep) return;
+    settledStep_ = step;
+    settledHash_ = LevelInspector::StepHash(runtime());
 }
 
 void LevelRunner::WatchOutcome(bool winBefore, bool loseBefore) {
@@ -242,8 +291,7 @@ bool LevelRunner::timedOut() const {
     if (!host_) return true;
     if (seconds() + 1e-9 >= options_.timeLimit) return true;
     // A game frozen at time scale 0 would never reach the limit in game time.
-    const long long frames = host_->runtime().time().frameCount - startFrame_;
-    return frames * GameHost::kHeadlessFrameSeconds >= options_.timeLimit + kFrozenGrace;
+    return host_->runtime().time().realTime - startRealTime_ >= options_.timeLimit + kFrozenGrace;
 }
 
 LevelResult LevelRunner::Run() {
@@ -256,6 +304,7 @@ LevelResult LevelRunner::Result() const {
     result.outcome = outcome_;
     result.allowance = allowance_;
     result.warnings = feeder_.warnings();
+    result.deliveredTaps = delivered_;
     if (decided()) {
         result.pops = endPops_;
         result.cookie = endCookie_;
@@ -271,6 +320,10 @@ LevelResult LevelRunner::Result() const {
         result.stars = LevelStars(result.cookie, result.pops, result.allowance);
     result.winScreenStars = endWinScreenStars_;
     if (host_) result.stateHash = LevelInspector::StateHash(host_->runtime());
+    const bool settled = settledStep_ >= 0;
+    result.settledStep = settled ? settledStep_ : result.steps;
+    result.settledHash =
+        settled || !host_ ? settledHash_ : LevelInspector::StepHash(host_->runtime());
     return result;
 }
 

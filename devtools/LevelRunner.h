@@ -10,6 +10,7 @@
 #include "devtools/ReplayFeeder.h"
 #include "game/GameHost.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 
 namespace wr {
@@ -54,6 +55,14 @@ struct LevelRunOptions {
     bool withMainScene = false;
     /// Refuse levels that break the level rules (LevelRules) when they load.
     bool checkRules = true;
+    /// Frames per second of real time the game is driven at; positive and finite.
+    double frameRate = 60;
+    /// How much each frame's length varies: 1/frameRate × (1 + frameJitter × u), u uniform
+    /// in [-1, 1], drawn from a generator of the runner's own seeded from `seed`, so the
+    /// level's own random draws stay as they are. 0 to kMaxFrameJitter.
+    double frameJitter = 0;
+
+    static constexpr double kMaxFrameJitter = 0.9;
 };
 
 enum class LevelOutcome { Undecided, Won, Lost };
@@ -79,11 +88,22 @@ struct LevelResult {
     double seconds = 0;
     /// StateHash at the end.
     uint64_t stateHash = 0;
+    /// Physics steps from the level's load to the step after which the outcome was under way
+    /// (LevelInspector::OutcomeUnderWay), or to the time limit's step when none came.
+    long long settledStep = 0;
+    /// LevelInspector::StepHash after that step: what the physics decided, on the step clock,
+    /// so it is the same at every frame rate (the end's StateHash also holds the poses of
+    /// animations that run on frame time).
+    uint64_t settledHash = 0;
+    /// The taps as they went out: each stamped with the steps done when its frame started.
+    /// The replay's own stamps at 60 Hz; at other frame rates a stamp may come later, as
+    /// frames start only at some steps (at 30 Hz two steps pass in some frames).
+    std::vector<ReplayTap> deliveredTaps;
     /// Taps that could not be delivered (their object was gone), and the like.
     std::vector<std::string> warnings;
 
-    /// {"outcome", "stars", "pops", "allowance", "cookie", "steps", "seconds"}, and
-    /// "winScreenStars" when a win screen was shown.
+    /// {"outcome", "stars", "pops", "allowance", "cookie", "steps", "seconds", "settledStep",
+    /// "settledHash" (16 hex digits)}, and "winScreenStars" when a win screen was shown.
     Json ToJson() const;
 };
 
@@ -98,7 +118,8 @@ int LevelStars(bool cookieCollected, int pops, int allowance);
 /// Tap timing: a tap stamped with step k goes out in the first frame that starts with at
 /// least k physics steps done since the level loaded (input comes first in a frame, so the
 /// tap is seen before that frame's steps). A tap on an object is a tap at that object's world
-/// position at that moment.
+/// position at that moment. Frames last 1/frameRate s of real time (with the options' jitter);
+/// the physics steps at 0.02 s of game time whatever the frame length.
 ///
 /// The outcome is read when Universe has handled it (`stateDone`): lost when `isLose` was
 /// raised first or together with `isWin` (the loss wins a tie, as in Universe), else won.
@@ -125,7 +146,7 @@ class LevelRunner {
     /// Taps set but not yet delivered.
     size_t pendingTaps() const { return feeder_.pending(); }
 
-    /// One 1/60 s frame: first the taps that are due, then the frame.
+    /// One frame of the options' length: first the taps that are due, then the frame.
     void StepFrame();
     /// Frames until the outcome is decided or the time limit passes.
     LevelResult Run();
@@ -161,8 +182,14 @@ class LevelRunner {
     static LevelResult Play(const Replay& replay, const LevelSource& level,
                             const LevelRunOptions& options, std::string& error);
 
+    /// Real seconds of the next frame, drawn from the options' rate and jitter.
+    double NextFrameSeconds();
+
   private:
+    class SettleWatch;
     void WatchOutcome(bool winBefore, bool loseBefore);
+    /// After every physics step: notes the step and state at which the outcome came under way.
+    void WatchStep();
 
     LevelRunOptions options_;
     LevelSource level_;
@@ -170,10 +197,15 @@ class LevelRunner {
     Universe* universe_ = nullptr;
     std::string error_;
     ReplayFeeder feeder_;
+    std::vector<ReplayTap> taps_;       ///< every tap set, in order
+    std::vector<ReplayTap> delivered_;  ///< taps_ gone out so far, stamped as they went
     LevelOutcome outcome_ = LevelOutcome::Undecided;
     long long startSteps_ = 0;
     double startTime_ = 0;
-    long long startFrame_ = 0;
+    double startRealTime_ = 0;
+    Random frameRandom_;
+    long long settledStep_ = -1;  ///< -1 until the outcome is under way or the limit passed
+    uint64_t settledHash_ = 0;
     long long endSteps_ = 0;
     double endTime_ = 0;
     int endPops_ = 0;

@@ -28,7 +28,7 @@ void ButtonPhysic::OnTriggerExit(Collider& mine, Collider& /*other*/) {
     if (mine.isTrigger()) --countOfObjects;
 }
 
-void ButtonPhysic::Update() {
+void ButtonPhysic::FixedUpdate() {
     if (countOfObjects > 0 && !pressed) {
         if (ani && ani->GetInteger("state") == 0)
             SoundManager::PlayEffect("elevator", SoundFXChannel::Second);

@@ -11,7 +11,8 @@ class Animator;
 class DoorPhysic;
 
 /// A floor button: pressed while anything lies in its trigger, it opens every door of its
-/// colour; released, it closes them.
+/// colour; released, it closes them. Looked at every physics step, as the trigger's count
+/// changes with the steps' messages.
 ///
 /// Animation "state": 0 up, 1 pressed.
 class ButtonPhysic : public Component {
@@ -25,7 +26,7 @@ class ButtonPhysic : public Component {
     bool pressed = false;
 
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider& mine, Collider& other) override;
     void OnTriggerExit(Collider& mine, Collider& other) override;
 

@@ -36,7 +36,7 @@ void Cookie::OnTriggerEnter(Collider& /*mine*/, Collider& other) {
     SoundManager::PlayEffect("cookie");
 }
 
-void Cookie::Update() {
+void Cookie::FixedUpdate() {
     if (!Universe::instance || !Universe::instance->preWin) return;
     if (animator) animator->SetInteger("state", -1);
     StopMover();

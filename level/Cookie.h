@@ -10,7 +10,8 @@ namespace wr {
 class Animator;
 
 /// The level's optional collectable: a hero ("Junior" or "Jenny") passing through its trigger
-/// collects it and earns the cookie star. It vanishes when the hero settles on the goal.
+/// collects it and earns the cookie star. It vanishes, and its path mover stops, at the first
+/// physics step after the hero settles on the goal.
 ///
 /// Animation "state": 1 collected, -1 vanish.
 class Cookie : public Component {
@@ -21,7 +22,7 @@ class Cookie : public Component {
     bool collected = false;
 
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider& mine, Collider& other) override;
 
   private:

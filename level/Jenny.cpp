@@ -22,7 +22,7 @@ void Jenny::SetState(int state) {
     if (animator) animator->SetInteger("state", state);
 }
 
-void Jenny::Update() {
+void Jenny::FixedUpdate() {
     // The win check does not look at the Alarmy flag; only learning a new hat does.
     if (collHat && rb && UprightCheck::IsAtRest(rb->velocity()) &&
         UprightCheck::IsUpright(rb->rotation())) {
@@ -33,7 +33,7 @@ void Jenny::Update() {
             if (auto* hatAnimator = hat->GetComponent<Animator>())
                 hatAnimator->SetInteger("state", 3);
     }
-    // Off the hat after the jump: held every frame.
+    // Off the hat after the jump: held every step.
     if (!collHat && startJump && animator) animator->SetBool("afterWin", true);
 
     RideRule::Carry(rb, move, elevator);

@@ -22,7 +22,7 @@ class Jenny : public Component {
     Rigidbody2D* rb = nullptr;
     /// Set by a portal for 0.5 s after a teleport.
     bool isTeleporting = false;
-    /// Her collider touched the hat's (measured each frame, used the next).
+    /// Her collider touched the hat's (measured each physics step, used the next).
     bool collHat = false;
     /// The object named "hat" she collided with last.
     GameObject* hat = nullptr;
@@ -37,7 +37,8 @@ class Jenny : public Component {
     /// Upward force of a spike, newtons, acting during one physics step.
 
     void Awake() override;
-    void Update() override;
+    /// The win check, the ride rule and the hat contact, per physics step.
+    void FixedUpdate() override;
     void OnContactEnter(Collider& mine, Collider& other) override;
     void OnContactExit(Collider& mine, Collider& other) override;
     void OnTriggerEnter(Collider& mine, Collider& other) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/Monster.h"
+#include "level/StepClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -18,7 +19,7 @@ void JumperChecker::OnContactEnter(Collider& /*mine*/, Collider& other) {
     if (body.tag == "jumper") jumper = &body;
 }
 
-void JumperChecker::Update() {
+void JumperChecker::FixedUpdate() {
     if (jumper) {
         const Collider* own = gameObject().GetComponent<Collider>();
         const Collider* theirs = jumper->GetComponent<Collider>();
@@ -33,7 +34,7 @@ void JumperChecker::CheckJumper() {
 
 Sequence JumperChecker::c_CoolDown() {
     jumped = true;
-    co_await WaitSeconds(kCoolDownSeconds);
+    co_await StepClock::Wait(kCoolDownSeconds);
     jumped = false;
 }
 

@@ -8,8 +8,9 @@ class GameObject;
 class Rigidbody2D;
 
 /// Sits on a body that can be launched. While the body touches a monster tagged "jumper", it is
-/// launched along the jumper's up direction, at most once every kCoolDownSeconds, and the
-/// monster plays its jump.
+/// launched along the jumper's up direction, at most once every kCoolDownSeconds (counted in
+/// physics steps), and the monster plays its jump. The contact is measured and acted on every
+/// physics step.
 class JumperChecker : public Component {
   public:
     /// Newtons of the ordinary force (acting for one 0.02 s step).
@@ -26,7 +27,7 @@ class JumperChecker : public Component {
     static constexpr int kMaxPowerOfJump = 100000;
 
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnContactEnter(Collider& mine, Collider& other) override;
 
     /// Launches if it touches its jumper (for the scene's animations).

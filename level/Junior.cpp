@@ -36,7 +36,11 @@ Collider* Junior::SeniorCollider() const {
 }
 
 void Junior::Update() {
-    // Win check, on the contact measured in the previous frame.
+    hint_rule::Update(tutorial, tutorialQue, tutorialShown);
+}
+
+void Junior::FixedUpdate() {
+    // Win check, on the contact measured in the previous step.
     if (collSenior && !HeroHazards::AlarmyRunning() && rb &&
         UprightCheck::IsAtRest(rb->velocity()) && UprightCheck::IsUpright(rb->rotation())) {
         if (Universe::instance) Universe::instance->preWin = true;
@@ -53,8 +57,6 @@ void Junior::Update() {
         const Collider* goal = SeniorCollider();
         collSenior = collider_ && goal && collider_->IsTouching(*goal);
     }
-
-    hint_rule::Update(tutorial, tutorialQue, tutorialShown);
 }
 
 void Junior::OnTap() {

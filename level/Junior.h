@@ -31,7 +31,7 @@ class Junior : public Component {
     GameObject* tutorial = nullptr;
     int tutorialQue = 0;
     bool tutorialShown = false;
-    /// Its collider touched the goal's collider (measured each frame, used the next).
+    /// Its collider touched the goal's collider (measured each physics step, used the next).
     bool collSenior = false;
     /// "Yoggi" (spike) has been reported in this attempt.
     bool spiked = false;
@@ -48,7 +48,10 @@ class Junior : public Component {
     /// Upward force of a spike, newtons, acting during one physics step.
 
     void Awake() override;
+    /// The hint rule, per frame.
     void Update() override;
+    /// The win check, the ride rule and the goal contact, per physics step.
+    void FixedUpdate() override;
     void OnTap() override;
     void OnContactEnter(Collider& mine, Collider& other) override;
     void OnContactExit(Collider& mine, Collider& other) override;

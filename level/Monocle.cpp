@@ -10,7 +10,7 @@ void Monocle::Awake() {
     rb = gameObject().GetComponent<Rigidbody2D>();
 }
 
-void Monocle::Update() {
+void Monocle::FixedUpdate() {
     RideRule::Carry(rb, move, elevator);
 }
 

@@ -18,7 +18,7 @@ class Monocle : public Component {
     Elevator* elevator = nullptr;
 
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnContactEnter(Collider& mine, Collider& other) override;
     void OnContactExit(Collider& mine, Collider& other) override;
 };

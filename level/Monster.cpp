@@ -41,6 +41,15 @@ Sequence Monster::c_Idle() {
 
 void Monster::Update() {
     hint_rule::Update(tutorial, tutorialQue, tutorialShown);
+}
+
+void Monster::FixedUpdate() {
+    if (burstStepsLeft_ == 0) {
+        ShowCloud();
+        gameObject().SetActive(false);
+        return;
+    }
+    if (burstStepsLeft_ > 0) --burstStepsLeft_;
     RideRule::Carry(rb, move, elevator);
 }
 
@@ -77,6 +86,8 @@ void Monster::OnContactExit(Collider& /*mine*/, Collider& other) {
 
 void Monster::DoBurst() {
     SetState(3);
+    // A second tap neither restarts the clip nor the count.
+    if (burstStepsLeft_ < 0) burstStepsLeft_ = kBurstSteps;
 }
 
 void Monster::DoJump() {
@@ -90,11 +101,14 @@ void Monster::ReturnDefaultState() {
 }
 
 void Monster::DoCloud() {
-    GameObject& self = gameObject();
-    self.SetActive(false);
-    if (burst_fx.empty()) return;
+    ShowCloud();
+}
+
+void Monster::ShowCloud() {
+    if (cloudShown_ || burst_fx.empty()) return;
+    cloudShown_ = true;
     Runtime& rt = runtime();
-    const Vec2 at = self.WorldPosition();
+    const Vec2 at = gameObject().WorldPosition();
     if (GameObject* cloud = rt.Instantiate(burst_fx, nullptr, Json{{"position", {at.x, at.y}}}))
         rt.Destroy(cloud, kCloudLifetime);
 }

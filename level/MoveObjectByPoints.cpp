@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/StepClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -27,7 +28,7 @@ Vec2 MoveObjectByPoints::OwnPosition() const {
 
 Sequence MoveObjectByPoints::c_Pause() {
     inPont = true;
-    co_await WaitSeconds(delayInPoint);
+    co_await StepClock::Wait(delayInPoint);
     inPont = false;
 }
 

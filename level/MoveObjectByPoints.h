@@ -11,7 +11,8 @@ class GameObject;
 class Rigidbody2D;
 
 /// A path mover: carries its (kinematic) body from its start through every way point and back
-/// to the start, for ever, pausing `delayInPoint` at each arrival. Moves on physics steps;
+/// to the start, for ever, pausing `delayInPoint` at each arrival (counted in physics steps).
+/// Moves on physics steps;
 /// switching the component off stops it where it is.
 class MoveObjectByPoints : public Component {
   public:

@@ -7,6 +7,7 @@
 #include "level/Junior.h"
 #include "level/Monocle.h"
 #include "level/Monster.h"
+#include "level/StepClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -29,7 +30,7 @@ void ForEachTeleportable(GameObject& object, F&& f) {
 /// The teleported component owns it, so it cannot outlive the object (nor stop with a portal
 /// that is switched off meanwhile, which would leave the body unteleportable for good).
 Sequence c_Release(GameObject* object) {
-    co_await WaitSeconds(Portal::kReleaseSeconds);
+    co_await StepClock::Wait(Portal::kReleaseSeconds);
     ForEachTeleportable(*object, [](Component&, bool& isTeleporting) { isTeleporting = false; });
 }
 

@@ -7,7 +7,8 @@ namespace wr {
 class GameObject;
 
 /// Sends bodies that enter its trigger to the position of its partner portal. A body arrives
-/// marked `isTeleporting` for kReleaseSeconds, so the partner does not send it straight back.
+/// marked `isTeleporting` for kReleaseSeconds (counted in physics steps), so the partner does
+/// not send it straight back.
 /// Teleportable: objects with a Monster, Monocle, Junior or Jenny component.
 class Portal : public Component {
   public:

@@ -15,7 +15,7 @@ class Rigidbody2D;
 ///     void OnContactExit(Collider&, Collider& other) override {
 ///         RideRule::Exit(other, move, elevator);
 ///     }
-///     void Update() override { RideRule::Carry(rb, move, elevator); }
+///     void FixedUpdate() override { RideRule::Carry(rb, move, elevator); }
 ///
 /// The belt is recognised on the body that carries `other` (the Elevator component on
 /// other.bodyObject()). Leaving any belt clears `move`, even while the rider still stands on a
@@ -26,7 +26,8 @@ class RideRule {
     static void Enter(const Collider& other, bool& move, Elevator*& elevator);
     /// Contact with `other` ended: off a belt, `move` = false and `elevator` = none.
     static void Exit(const Collider& other, bool& move, Elevator*& elevator);
-    /// Every frame: while `move`, the body's velocity becomes (-speed, 0) on a belt carrying to
+    /// Every physics step, before the world steps (so every step carries alike, whatever the
+    /// frame rate): while `move`, the body's velocity becomes (-speed, 0) on a belt carrying to
     /// the left, else (speed, 0), read from the belt now, so a reversal acts at once. The
     /// vertical speed is replaced by 0 as well. Nothing happens without a body or a belt.
     static void Carry(Rigidbody2D* body, bool move, const Elevator* elevator);

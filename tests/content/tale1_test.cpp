@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/ContentCheck.h"
+#include "devtools/FrameRateCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
@@ -76,6 +77,24 @@ TEST_P(Tale1, ItsReplayWinsWithTheExpectedStarsOnTheWinScreen) {
     EXPECT_EQ(result.pops, GetParam().pops);
     EXPECT_EQ(result.allowance, GetParam().pops);
     EXPECT_EQ(result.cookie, GetParam().stars == 3);
+}
+
+// Rule 11: driven by frames of other lengths, steady and jittered, the replay ends as at
+// 60 Hz (outcome, stars, pops) and settles at the same step in the same state as the 60 Hz
+// run of the taps as they went out (FrameRateCheck).
+TEST_P(Tale1, ItsReplayPlaysTheSameAtEveryFrameRate) {
+    const Replay replay = Replay::Load(SolutionFile(GetParam().number));
+    LevelRunOptions options;
+    options.withMainScene = true;
+    FrameRateCheck check(
+        replay,
+        LevelSource::FromReference(replay.level, SolutionFile(GetParam().number).parent_path()),
+        options);
+    ASSERT_EQ(check.error(), "");
+    ASSERT_EQ(check.steady().outcome, LevelOutcome::Won);
+    for (const FrameRate& frames : kFairPlayFrameRates)
+        EXPECT_EQ(check.Differences(frames), std::vector<std::string>{})
+            << frames.rate << " Hz, jitter " << frames.jitter;
 }
 
 INSTANTIATE_TEST_SUITE_P(

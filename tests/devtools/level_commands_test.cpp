@@ -48,11 +48,44 @@ std::string Solution(const char* fixture) {
 TEST(PlayCommand, PrintsOneJsonLine) {
     const Outcome o = Command({"play", "--taps", Solution("monster_drop"), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
+    ASSERT_EQ(o.out.find('\n'), o.out.size() - 1) << o.out;
+    Json line = Json::parse(o.out);
+    // The settled state's hash is exact bits of the physics: its form is checked, not its value.
+    const std::string hash = line["settledHash"].get<std::string>();
+    EXPECT_EQ(hash.size(), 16u);
+    EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos) << hash;
+    line.erase("settledHash");
     EXPECT_EQ(
-        o.out,
-        R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":121,"seconds":2.417,"winScreenStars":3})"
-        "\n");
+        line.dump(),
+        R"({"outcome":"won","stars":3,"pops":1,"allowance":1,"cookie":true,"steps":122,"seconds":2.433,"settledStep":46,"winScreenStars":3})");
     EXPECT_EQ(o.err, "");
+}
+
+// The same replay driven by frames of other lengths, steady or jittered, ends the same way.
+TEST(PlayCommand, TakesTheFrameRateAndItsJitter) {
+    const Outcome steady = Command({"play", "--taps", Solution("monster_drop"), "--json"});
+    ASSERT_EQ(steady.exitCode, 0) << steady.err;
+    Json expected = Json::parse(steady.out);
+    for (const std::vector<std::string>& frames :
+         {std::vector<std::string>{"--frame-rate", "30"},
+          std::vector<std::string>{"--frame-rate", "144"},
+          std::vector<std::string>{"--frame-rate", "60", "--frame-jitter", "0.5"}}) {
+        std::vector<std::string> words{"play", "--taps", Solution("monster_drop"), "--json"};
+        words.insert(words.end(), frames.begin(), frames.end());
+        const Outcome o = Command(words);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        const Json line = Json::parse(o.out);
+        for (const char* key : {"outcome", "stars", "pops", "cookie", "settledStep", "settledHash"})
+            EXPECT_EQ(line[key], expected[key]) << key << " at " << frames[1];
+    }
+    for (const char* rate : {"0", "-30", "inf", "nan", "fast"})
+        EXPECT_TRUE(
+            Command({"play", "--taps", Solution("monster_drop"), "--frame-rate", rate}).parseError)
+            << rate;
+    for (const char* jitter : {"-0.1", "0.95", "nan"})
+        EXPECT_TRUE(Command({"play", "--taps", Solution("monster_drop"), "--frame-jitter", jitter})
+                        .parseError)
+            << jitter;
 }
 
 TEST(PlayCommand, SaysHowItEndedInWords) {

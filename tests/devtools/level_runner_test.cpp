@@ -9,6 +9,7 @@
 #include "devtools/LevelRunner.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "support/TempDir.h"
 
@@ -243,6 +244,67 @@ TEST(LevelRunner, ATapGoesOutInTheFirstFrameThatStartsWithItsStepDone) {
         runner.StepFrame();
         EXPECT_EQ(input->worldTaps(), 1) << "step " << step;
         EXPECT_EQ(runner.pendingTaps(), 0u);
+    }
+}
+
+/// Notes the physics steps done when its object is tapped.
+class TapStepProbe : public Component {
+  public:
+    long long tappedAt = -1;
+    void OnTap() override { tappedAt = runtime().time().physicsSteps; }
+};
+
+/// Taps its object as a window's event loop receives a tap while a frame runs: pushed to the
+/// input in the frame's per-frame step, after that frame's physics, once `after` steps are done.
+class MidFrameTapper : public Component {
+  public:
+    long long after = 0;
+    long long madeAt = -1;  ///< physics steps done when the tap was made
+    void Update() override {
+        if (madeAt >= 0 || runtime().time().physicsSteps < after) return;
+        madeAt = runtime().time().physicsSteps;
+        runtime().GetSystem<InputSystem>()->PushWorldTap(gameObject().WorldPosition());
+    }
+};
+
+// Frames that are not 1/60 s: a tap made mid-frame is delivered at the start of the next
+// frame, before its steps, so it lands on the next step; a replay stamped with the steps done
+// at that moment lands on the same one.
+TEST(LevelRunner, ATapMadeMidFrameLandsOnTheNextStepAsItsReplayDoes) {
+    EnsureLevelTypes();
+    struct Frames {
+        double rate, jitter;
+    };
+    for (const Frames& f :
+         {Frames{30, 0}, Frames{45, 0}, Frames{75, 0}, Frames{144, 0}, Frames{60, 0.5}}) {
+        LevelRunOptions options;
+        options.frameRate = f.rate;
+        options.frameJitter = f.jitter;
+        const auto tappedAt = [&](const std::vector<ReplayTap>& taps, long long tapAfter,
+                                  long long* madeAt) {
+            LevelRunner runner(options);
+            EXPECT_TRUE(runner.Load(FixtureSource("monster_drop"))) << runner.error();
+            GameObject* monster = runner.FindLevelObject("Monster_1");
+            auto* probe = monster->AddComponent<TapStepProbe>();
+            const long long start = runner.runtime().time().physicsSteps;
+            MidFrameTapper* tapper = nullptr;
+            if (tapAfter >= 0) {
+                tapper = monster->AddComponent<MidFrameTapper>();
+                tapper->after = start + tapAfter;
+            }
+            runner.SetTaps(taps);
+            for (int frame = 0; probe->tappedAt < 0 && frame < 200; ++frame) runner.StepFrame();
+            if (tapper) *madeAt = tapper->madeAt - start;
+            return probe->tappedAt - start;
+        };
+        for (long long after : {7LL, 10LL, 23LL}) {
+            long long madeAt = -1;
+            const long long live = tappedAt({}, after, &madeAt);
+            ASSERT_GE(madeAt, after) << f.rate << " Hz";
+            EXPECT_EQ(live, madeAt) << f.rate << " Hz: tapped after " << live << " steps";
+            EXPECT_EQ(tappedAt({{madeAt, "Monster_1", {}}}, -1, nullptr), madeAt)
+                << f.rate << " Hz";
+        }
     }
 }
 

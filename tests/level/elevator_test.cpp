@@ -13,7 +13,12 @@ class ElevatorTest : public ::testing::Test {
         level.Load("elevators");
         level.Seconds(0.3);  // the rider lands on the belt
     }
-    Vec2 RiderVelocity() const { return level.Body("Rider").velocity(); }
+    /// The rider's velocity as the ride rule sets it when a step begins (the world step then
+    /// acts on it).
+    Vec2 RiderVelocity() const {
+        level.Get<Monster>("Rider").FixedUpdate();
+        return level.Body("Rider").velocity();
+    }
     test::MechanismLevel level;
 };
 
@@ -43,7 +48,7 @@ TEST_P(ElevatorReversal, ATapReversesTheBeltAndCountsAPopWhateverTheTapGate) {
     EXPECT_EQ(level.State("E"), 1);
     EXPECT_EQ(level.universe().tutorialQue, 1);
     EXPECT_EQ(level.universe().PopsLeft(), -1);
-    // The rider reads the belt every frame: the reversal carries it at once.
+    // The rider reads the belt every step: the reversal carries it from the next step on.
     EXPECT_FLOAT_EQ(RiderVelocity().x, 2);
     level.TapOnAndStep("E");
     EXPECT_TRUE(level.Get<Elevator>("E").isLeft);

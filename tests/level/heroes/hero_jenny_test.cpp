@@ -39,6 +39,8 @@ TEST(Jenny, RestingOnTheHatSheJumpsKnocksItOffLaughsAndTheLaughEndsInDoWin) {
     ASSERT_TRUE(level.StepUntil([&] { return jenny.startJump; }, kSettleLimit));
     EXPECT_EQ(jenny.hat, &hat);
     EXPECT_EQ(level.State("Jenny"), 3);
+    // Read where the check, as a step begins, leaves it (the world step then turns her on).
+    jenny.FixedUpdate();
     EXPECT_EQ(level.Body("Jenny").rotation(), 0);
     EXPECT_EQ(hat.GetComponent<Animator>()->GetInteger("state"), 3);
     EXPECT_FALSE(level.universe().isDoings) << "her win does not mark an outcome under way";
@@ -217,7 +219,7 @@ TEST(Monocle, RidesABelt) {
     level.Load({UniverseEntry(), Prefab("Elevator", {0, 0}), Prefab("Monocle", {0, 0.46f})});
     Monocle& monocle = level.Get<Monocle>("Monocle");
     ASSERT_TRUE(level.StepUntil([&] { return monocle.move; }, 20));
-    monocle.Update();
+    monocle.FixedUpdate();
     EXPECT_EQ(level.Body("Monocle").velocity().x, -2);
     EXPECT_EQ(level.Body("Monocle").velocity().y, 0);
 }

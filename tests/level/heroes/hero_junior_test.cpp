@@ -49,6 +49,9 @@ TEST(Junior, DroppedOnSeniorItSettlesUprightWakesHimAndTheWinClipEndsInDoWin) {
     ASSERT_TRUE(level.StepUntil([&] { return u.preWin; }, kSettleLimit)) << "Junior never settled";
 
     Rigidbody2D& body = level.Body("Junior");
+    // The check sets the rotation as a step begins, before the world steps the (now
+    // kinematic) body on with what spin it had left; it is read where the check leaves it.
+    HeroOf(level).FixedUpdate();
     EXPECT_EQ(body.rotation(), 0);
     EXPECT_EQ(body.bodyType(), BodyType::Kinematic);
     EXPECT_EQ(level.State("Junior"), 3);
@@ -348,12 +351,12 @@ TEST(Junior, OnABeltItIsCarriedAtTheBeltsSpeedAndAReversalActsAtOnce) {
     ASSERT_TRUE(hero.move);
     EXPECT_EQ(hero.elevator, &level.Get<Elevator>("Elevator"));
     level.Steps(1);
-    // The rule sets the velocity in the per-frame step; the physics of the next step then acts.
-    hero.Update();
+    // The rule sets the velocity as each step begins; the physics of that step then acts.
+    hero.FixedUpdate();
     EXPECT_EQ(level.Body("Junior").velocity().x, -2);
     EXPECT_EQ(level.Body("Junior").velocity().y, 0);
     level.Get<Elevator>("Elevator").isLeft = false;
-    hero.Update();
+    hero.FixedUpdate();
     EXPECT_EQ(level.Body("Junior").velocity().x, 2);
     const float x = level.Body("Junior").position().x;
     level.Steps(10);
