@@ -34,8 +34,6 @@ class Jenny : public Component {
     /// Her win jump has started.
     bool startJump = false;
 
-    /// Upward force of a spike, newtons, acting during one physics step.
-
     void Awake() override;
     /// The win check, the ride rule and the hat contact, per physics step.
     void FixedUpdate() override;

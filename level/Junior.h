@@ -45,7 +45,6 @@ class Junior : public Component {
 
     /// Seconds the wings' burst effect lives.
     static constexpr double kWingsEffectLifetime = 2;
-    /// Upward force of a spike, newtons, acting during one physics step.
 
     void Awake() override;
     /// The hint rule, per frame.
