@@ -5,10 +5,9 @@
 #include <functional>
 
 #include "level/Elevator.h"
-#include "level/Jenny.h"
 #include "level/Junior.h"
+#include "level/LevelRest.h"
 #include "level/Monster.h"
-#include "level/MoveObjectByPoints.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -26,13 +25,6 @@ namespace wr {
 
 namespace {
 
-/// The monster's "state" while it bursts; a second tap then only costs another pop.
-constexpr int kBurstState = 3;
-/// Jenny's "state" in her win jump and in the laugh that ends her win.
-constexpr int kJennyWinJump = 3;
-constexpr int kJennyLaugh = 4;
-/// Slowest spin that still counts as moving, degrees per second.
-constexpr float kRestSpin = 0.5f;
 /// Grid of the solver's memo key.
 constexpr float kKeyPositionStep = 0.02f;
 
@@ -87,17 +79,13 @@ void ForEachObject(const Scene& scene, const std::function<void(GameObject&)>& v
     for (const auto& root : scene.roots()) Walk(*root, visit);
 }
 
-bool IsBursting(const Monster& monster) {
-    return monster.animator && monster.animator->GetInteger("state") == kBurstState;
-}
-
 /// Worth a tap: the tap bursts, reverses or releases something.
 bool WorthATap(const GameObject& object) {
     if (!object.activeInHierarchy()) return false;
     for (const auto& c : object.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* monster = dynamic_cast<const Monster*>(c.get());
-            monster && !monster->isIce && !IsBursting(*monster))
+            monster && !monster->isIce && !LevelRest::IsBursting(*monster))
             return true;
         if (dynamic_cast<const Elevator*>(c.get())) return true;
         if (auto* junior = dynamic_cast<const Junior*>(c.get()); junior && junior->isFly)
@@ -178,33 +166,6 @@ std::vector<TapTarget> LevelInspector::TapTargets(const Runtime& runtime, const 
         }
     });
     return out;
-}
-
-bool LevelInspector::AtRest(const Runtime& runtime) {
-    for (const Rigidbody2D* body : runtime.FindObjectsOfType<Rigidbody2D>()) {
-        if (body->bodyType() != BodyType::Dynamic || !body->isSimulated() || body->isSleeping())
-            continue;
-        const Vec2 v = body->velocity();
-        if (std::fabs(v.x) > 0.01f || std::fabs(v.y) > 0.01f) return false;
-        if (std::fabs(body->angularVelocity()) > kRestSpin) return false;
-    }
-    for (const Monster* monster : runtime.FindObjectsOfType<Monster>())
-        if (IsBursting(*monster)) return false;
-    // A path mover never stops, and what it carries or meets changes with the moment.
-    for (const MoveObjectByPoints* mover : runtime.FindObjectsOfType<MoveObjectByPoints>())
-        if (!mover->points.empty()) return false;
-    return true;
-}
-
-bool LevelInspector::OutcomeUnderWay(const Runtime& runtime) {
-    if (const Universe* u = Universe::instance; u && (u->isDoings || u->isWin || u->isLose))
-        return true;
-    for (const Jenny* jenny : runtime.FindObjectsOfType<Jenny>()) {
-        if (jenny->startJump) return true;
-        const int state = jenny->animator ? jenny->animator->GetInteger("state") : 0;
-        if (state == kJennyWinJump || state == kJennyLaugh) return true;
-    }
-    return false;
 }
 
 uint64_t LevelInspector::StateHash(Runtime& runtime) {

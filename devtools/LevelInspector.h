@@ -28,8 +28,8 @@ struct TapTarget {
     ReplayTap ToTap(long long step) const;
 };
 
-/// Reads a running level for the tools: which objects are worth a tap, whether the level has
-/// come to rest, and hashes of its state. Reads only; main thread of that game.
+/// Reads a running level for the tools: which objects are worth a tap and hashes of its state
+/// (whether it has come to rest is the game's own LevelRest). Reads only; main thread of that game.
 class LevelInspector {
   public:
     /// Objects a tap would act on now, in the level's object order: monsters that are not ice
@@ -37,16 +37,6 @@ class LevelInspector {
     /// only when some point of it is on top for a tap. Stones, ice monsters and the hat only
     /// answer with a sound and are left out.
     static std::vector<TapTarget> TapTargets(const Runtime& runtime, const Scene& level);
-
-    /// Nothing is about to change by itself: every dynamic body in the simulation is asleep or
-    /// slower than the rest speed of the heroes' rest check, no monster is bursting and no path
-    /// mover is travelling. Other kinematic bodies (hovering heroes, doors) do not count.
-    static bool AtRest(const Runtime& runtime);
-
-    /// An outcome is on its way and no tap can change it: a hero has settled on the goal, met
-    /// a spike or the dead line (Universe::isDoings), Jenny has started her win jump or laughs
-    /// after it (her win does not raise isDoings), or an outcome flag is already up.
-    static bool OutcomeUnderWay(const Runtime& runtime);
 
     /// Exact hash of the game: every object's activity and transform in every loaded scene,
     /// every body's velocity and type, every animator's "state", Universe's flags and the

@@ -9,6 +9,7 @@
 #include "devtools/LevelRules.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
+#include "level/LevelRest.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -255,7 +256,7 @@ void LevelRunner::WatchStep() {
     // Called inside the step, before the runtime counts it.
     const long long step = steps() + 1;
     const long long limitStep = std::llround(options_.timeLimit / TimeState::kFixedDeltaTime);
-    if (!LevelInspector::OutcomeUnderWay(runtime()) && step < limitStep) return;
+    if (!LevelRest::OutcomeUnderWay(runtime()) && step < limitStep) return;
     settledStep_ = step;
     settledHash_ = LevelInspector::StepHash(runtime());
 }

@@ -89,7 +89,7 @@ struct LevelResult {
     /// StateHash at the end.
     uint64_t stateHash = 0;
     /// Physics steps from the level's load to the step after which the outcome was under way
-    /// (LevelInspector::OutcomeUnderWay), or to the time limit's step when none came.
+    /// (LevelRest::OutcomeUnderWay), or to the time limit's step when none came.
     long long settledStep = 0;
     /// LevelInspector::StepHash after that step: what the physics decided, on the step clock,
     /// so it is the same at every frame rate (the end's StateHash also holds the poses of

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "devtools/LevelInspector.h"
+#include "level/LevelRest.h"
 #include "level/Universe.h"
 #include "platform/core/Runtime.h"
 
@@ -69,9 +70,9 @@ Probe Simulate(const LevelSource& level, const SolverOptions& options, std::vect
         }
         // An outcome under way is played out: nothing tapped now changes it.
         if (runner.pendingTaps() > 0 || !runner.universe() ||
-            LevelInspector::OutcomeUnderWay(runner.runtime()))
+            LevelRest::OutcomeUnderWay(runner.runtime()))
             continue;
-        if (LevelInspector::AtRest(runner.runtime())) {
+        if (LevelRest::AtRest(runner.runtime())) {
             if (restSince < 0) restSince = runner.steps();
         } else {
             restSince = -1;

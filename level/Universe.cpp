@@ -134,7 +134,9 @@ void Universe::Update() {
 
     if (stateDone) return;
 
-    // A loss wins over a win raised in the same frame.
+    // Per frame, as the flags come from the outcome animations' last events, which run on the
+    // frames' game time; nothing here moves a body. A loss wins over a win raised in the same
+    // frame.
     if (isLose) {
         stateDone = true;
         if (gm) {
@@ -155,6 +157,10 @@ void Universe::Update() {
             }
         }
     }
+}
+
+void Universe::FixedUpdate() {
+    if (!duplicate_) undecidedRest_.Step(runtime());
 }
 
 void Universe::RestartAlone() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/UndecidedRest.h"
 #include "platform/core/Component.h"
 
 namespace wr {
@@ -57,6 +58,8 @@ class Universe : public Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Steps the undecided-rest watch.
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     /// Reports one pop (a burst monster, a released hero, a reversed elevator). Does not look
@@ -73,12 +76,16 @@ class Universe : public Component {
     /// The stars this attempt earns if it is won now: CountStars(cookieCollected, PopsLeft()).
     int StarsIfWon() const { return CountStars(cookieCollected, PopsLeft()); }
 
+    /// The attempt has come to rest undecided (UndecidedRest): the HUD offers the restart.
+    bool restOffered() const { return undecidedRest_.reached(); }
+
   private:
     /// Reports "pop1", "pop2", "pop3" one physics step apart.
     Sequence c_PopAchievements();
     /// Reloads a level scene that runs by itself.
     void RestartAlone();
 
+    UndecidedRest undecidedRest_;
     int allowance_ = 0;
     int popsMade_ = 0;
     bool duplicate_ = false;       ///< a second Universe, destroying itself

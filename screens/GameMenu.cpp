@@ -1,5 +1,7 @@
 #include "screens/GameMenu.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -74,6 +76,7 @@ void GameMenu::A_Hide() {
 }
 
 void GameMenu::Update() {
+    PulseRestart();
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (gm->countOfRestarts < 3) {
@@ -84,6 +87,20 @@ void GameMenu::Update() {
         SetShown(skipButton, true);
         SetShown(skipText, true);
     }
+}
+
+void GameMenu::PulseRestart() {
+    if (!restartButton) return;
+    const Universe* level = Universe::instance;
+    float scale = 1;
+    if (level && level->restOffered()) {
+        const double beat = std::fmod(runtime().time().realTime, kPulseSeconds) / kPulseSeconds;
+        scale +=
+            kPulseGrowth * static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * beat));
+    }
+    if (restartButton->local.scale == Vec2{scale, scale}) return;
+    restartButton->local.scale = {scale, scale};
+    restartButton->MarkTransformChanged();
 }
 
 bool GameMenu::IsRewardedVideoReady() const {
@@ -121,6 +138,11 @@ void GameMenu::BT_Pause() {
     if (MenuManager::instance && MenuManager::instance->pauseMenu)
         MenuManager::instance->pauseMenu->Show();
     Hide();
+}
+
+void GameMenu::BT_Restart() {
+    SoundManager::Click();
+    if (GameManager::instance) GameManager::instance->ads_Restart();
 }
 
 void GameMenu::BT_SkipLevel() {

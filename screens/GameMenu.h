@@ -12,10 +12,11 @@ class Animator;
 class GameObject;
 class Text;
 
-/// The in-level HUD: the level label, the pops counter, the cookie slot, the pause and skip
-/// buttons and the Alarmy booster control. It also runs the Alarmy sequence, which wakes the
-/// level's Senior, zooms the level camera onto him and, 3 s of game time later, ends the
-/// level on the win screen without stars.
+/// The in-level HUD: the level label, the pops counter, the cookie slot, the pause, restart and
+/// skip buttons and the Alarmy booster control. The restart control pulses while the level
+/// offers its restart (Universe::restOffered: at rest undecided), until a tap or a restart. It also
+/// runs the Alarmy sequence, which wakes the level's Senior, zooms the level camera onto him and, 3
+/// s of game time later, ends the level on the win screen without stars.
 ///
 /// Registered as MenuManager's gameMenu, it follows the live level through LevelLink: refreshed
 /// when a level is created, its counter on every pop, the cookie slot when the cookie goes.
@@ -36,6 +37,8 @@ class GameMenu : public Menu {
     /// The booster control's label: the Alarmy boosters owned.
     Text* countOfBoosters = nullptr;
     GameObject* skipButton = nullptr;
+    /// Restarts the level; pulses while the level rests undecided.
+    GameObject* restartButton = nullptr;
     GameObject* skipText = nullptr;
     /// The level camera's object, found when the Alarmy sequence starts.
     GameObject* cm = nullptr;
@@ -48,8 +51,12 @@ class GameMenu : public Menu {
     static constexpr double kAlarmyToWinSeconds = 3;
     /// Length of the camera's move and zoom, game seconds.
     static constexpr double kCameraSeconds = 0.5;
+    /// One beat of the restart control's pulse, real seconds, and how much it grows at the top.
+    static constexpr double kPulseSeconds = 0.8;
+    static constexpr float kPulseGrowth = 0.18f;
 
-    /// The skip control: hidden below 3 restarts, shown from 3 on once a video is ready.
+    /// The restart control's pulse; the skip control: hidden below 3 restarts, shown from 3 on
+    /// once a video is ready.
     void Update() override;
 
     /// Opening animation, sequence flag cleared, the current tale's cookie in the slot.
@@ -72,6 +79,8 @@ class GameMenu : public Menu {
     /// outcome is under way.
     void ShowAlarmy();
     void BT_Pause();
+    /// Restarts the level, as the pause screen's restart does.
+    void BT_Restart();
     void BT_SkipLevel();
     /// Orthographic size of the camera on `cm`; the zoom tween calls it every step.
     void OsUpdate(float os);
@@ -81,6 +90,9 @@ class GameMenu : public Menu {
     virtual bool IsRewardedVideoReady() const;
 
   private:
+    /// The restart control's scale: a beat on real time while the level offers its restart,
+    /// else 1.
+    void PulseRestart();
     /// End of the Alarmy sequence: the win screen with no stars.
     void c_Skip();
     /// The object tagged "MainCamera" in `level`'s scene, else the first one tagged so.

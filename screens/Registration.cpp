@@ -195,6 +195,7 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Field("countOfBoosters", &GameMenu::countOfBoosters)
         .Field("skipButton", &GameMenu::skipButton)
         .Field("skipText", &GameMenu::skipText)
+        .Field("restartButton", &GameMenu::restartButton)
         .Field("cookies", &GameMenu::cookies)
         .Op("Show", &GameMenu::Show)
         .Op("Hide", &GameMenu::Hide)
@@ -205,6 +206,7 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("ManualUpdateCookie", &GameMenu::ManualUpdateCookie)
         .Op("ShowAlarmy", &GameMenu::ShowAlarmy)
         .Op("BT_Pause", &GameMenu::BT_Pause)
+        .Op("BT_Restart", &GameMenu::BT_Restart)
         .Op("BT_SkipLevel", &GameMenu::BT_SkipLevel)
         .Op("OsUpdate", &GameMenu::OsUpdate);
 

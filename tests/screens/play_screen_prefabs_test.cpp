@@ -26,7 +26,7 @@ TEST_F(PlayScreenPrefabs, GameMenu) {
     auto& hud = Load<GameMenu>("GameMenu");
     EXPECT_EQ(hud.gameObject().name, "gameMenu");
     for (GameObject* o : {hud.iconTap, hud.iconCookie, hud.iconCookieUp, hud.iconCookieDown,
-                          hud.skipButton, hud.skipText})
+                          hud.skipButton, hud.skipText, hud.restartButton})
         EXPECT_NE(o, nullptr);
     for (Text* t : {hud.levelText, hud.iconTapText, hud.countOfBoosters}) EXPECT_NE(t, nullptr);
     EXPECT_EQ(hud.cookies.size(), 5u);
