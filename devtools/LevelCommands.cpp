@@ -15,6 +15,8 @@ namespace wr {
 namespace {
 
 constexpr int kFailed = 1;
+/// A command given wrongly, as for every option the parser refuses.
+constexpr int kUsage = 2;
 constexpr int kNotSolved = 3;
 
 std::string StageLevelName(const std::vector<int>& stageLevel) {
@@ -169,7 +171,7 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
 int LevelCommands::RunSolve(std::ostream& out, std::ostream& err) {
     if (solveLevel_.size() != 2 && levelFile_.empty()) {
         err << "wobbleroot solve: give the level as S N or --level FILE\n";
-        return kFailed;
+        return kUsage;
     }
     SolverOptions options;
     options.run = defaults_;

@@ -37,7 +37,13 @@ class Tour {
         : game_(DriverOptions(options)), dir_(options.outputDir), out_(out) {}
 
     int Run() {
-        std::filesystem::create_directories(dir_);
+        std::error_code error;
+        std::filesystem::create_directories(dir_, error);
+        if (error || !std::filesystem::is_directory(dir_)) {
+            out_ << "FAILED: cannot make the folder " << dir_.string() << ": "
+                 << (error ? error.message() : "something else is in its place") << "\n";
+            return 1;
+        }
         if (!game_.Start()) {
             out_ << "FAILED to start the game\n";
             return 1;

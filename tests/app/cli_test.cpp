@@ -51,6 +51,18 @@ TEST(CommandLine, WrongOptionsExitWithTwoAndSayWhy) {
     EXPECT_NE(version.output.find("wobbleroot " WR_VERSION), std::string::npos);
 }
 
+TEST(CommandLine, ScreenshotsIntoAFolderThatCannotBeMadeFailsClearly) {
+    testing::TempDir dir;
+    const auto file = dir.Path() / "a-file";
+    std::ofstream(file) << "in the way\n";
+    for (const auto& target : {file, file / "below"}) {
+        const Outcome run = RunGame("screenshots " + target.string() + " --size 320 200");
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_NE(run.output.find("cannot make the folder " + target.string()), std::string::npos)
+            << run.output;
+    }
+}
+
 TEST(CommandLine, AGarbageStoreIsMovedAsideAndTheGameStartsFresh) {
     testing::TempDir dir;
     const std::string garbage = "this is not a database, it is a shopping list\n";

@@ -196,7 +196,7 @@ TEST(SolveCommand, ExitCodes) {
     EXPECT_NE(refused.err.find("Level_9_9.json"), std::string::npos) << refused.err;
 
     const Outcome nothing = Command({"solve"});
-    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_EQ(nothing.exitCode, 2) << "a usage error, as for a wrong option";
     EXPECT_NE(nothing.err.find("give the level as S N or --level FILE"), std::string::npos)
         << nothing.err;
 
