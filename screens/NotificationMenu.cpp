@@ -2,7 +2,6 @@
 
 #include "audio/SoundManager.h"
 #include "flow/MenuManager.h"
-#include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
@@ -54,9 +53,11 @@ void NotificationMenu::OnRegistered(MenuManager& menus) {
 }
 
 void NotificationMenu::ShowOverLevel() {
-    const Universe* level = Universe::instance;
     if (!won_ || onScene || Progress::Notification() != 0) return;
-    if (!level || !level->canTap || runtime().timeScale() == 0) return;
+    // A level that takes taps at normal speed: no other dialog holds it.
+    const MenuManager* menus = MenuManager::instance;
+    const bool levelRuns = menus && menus->level.taps && *menus->level.taps;
+    if (!levelRuns || runtime().timeScale() == 0) return;
     MenuManager::SetLevelTaps(false);
     runtime().SetTimeScale(0);
     Show();
