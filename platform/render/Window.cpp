@@ -155,7 +155,10 @@ void Window::PumpEvents() {
 
 void Window::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
+        // Closing the game leaves it as going to the background does (reminders stay), then
+        // quits.
         case SDL_QUIT:
+            PauseApp(true);
             runtime_.RequestQuit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -190,6 +193,7 @@ void Window::HandleEvent(const SDL_Event& event) {
                     UpdateDeviceInfo();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
+                    PauseApp(true);
                     runtime_.RequestQuit();
                     break;
                 default:

@@ -34,9 +34,8 @@ struct WindowOptions {
 /// Remembers its size in the store ("window_w", "window_h", in screen points). Hands the
 /// mouse and touches (in drawable pixels) and keys to the runtime's InputSystem, tells the
 /// runtime when the app is paused (minimised, hidden or its focus lost) and resumed (restored,
-/// shown or focused again), and
-/// asks it to quit when the window is closed. Keeps runtime.device() up to date (drawable
-/// size, dpi). Main thread only; one window per process.
+/// shown or focused again), and asks it to quit, paused first, when the window is closed. Keeps
+/// runtime.device() up to date (drawable size, dpi). Main thread only; one window per process.
 ///
 /// The app's main loop:
 ///

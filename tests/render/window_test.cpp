@@ -64,7 +64,7 @@ TEST_F(WindowTest, PauseAndResumeReachTheComponents) {
     EXPECT_EQ(probe->log, "paused;resumed;paused;resumed;");
 }
 
-TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheApp) {
+TEST_F(WindowTest, AnotherWindowTakingTheFocusOrClosingPausesTheApp) {
     Window window(game.runtime);
     auto* probe = game.runtime.CreateObject("Probe")->AddComponent<PauseProbe>();
     window.Simulate(Window::SystemEvent::FocusLost);
@@ -72,6 +72,9 @@ TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheApp) {
     window.Simulate(Window::SystemEvent::Restored);
     window.Simulate(Window::SystemEvent::FocusGained);
     EXPECT_EQ(probe->log, "paused;resumed;");
+    window.Simulate(Window::SystemEvent::CloseRequested);
+    EXPECT_EQ(probe->log, "paused;resumed;paused;") << "closed as it goes to the background";
+    EXPECT_TRUE(game.runtime.quitRequested());
 }
 
 TEST_F(WindowTest, ClosingTheWindowAsksTheGameToQuit) {

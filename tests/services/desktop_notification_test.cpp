@@ -148,13 +148,22 @@ class StandInNotifications {
     std::vector<NotifyCall> calls_;
 };
 
-/// Runs the game's executable with `arguments` and the session bus `address`; its exit code.
-int RunGame(const std::vector<std::string>& arguments, const std::string& address) {
+/// Runs the game's executable with `arguments`, the session bus `address` and `home` as its
+/// home, data and cache folders; its exit code.
+int RunGame(const std::vector<std::string>& arguments, const std::string& address,
+            const std::filesystem::path& home = std::filesystem::temp_directory_path()) {
     std::vector<std::string> strings = {WR_GAME_EXE};
     strings.insert(strings.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = {"DBUS_SESSION_BUS_ADDRESS=" + address};
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DBUS_SESSION_BUS_ADDRESS=", 25) != 0) environment.push_back(*e);
+    std::vector<std::string> environment = {
+        "DBUS_SESSION_BUS_ADDRESS=" + address, "HOME=" + home.string(),
+        "XDG_DATA_HOME=" + home.string(), "XDG_CACHE_HOME=" + home.string()};
+    for (char** e = environ; *e; ++e) {
+        const std::string variable = *e;
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "DBUS_SESSION_BUS_ADDRESS" && name != "HOME" && name != "XDG_DATA_HOME" &&
+            name != "XDG_CACHE_HOME")
+            environment.push_back(variable);
+    }
     std::vector<char*> argv, envp;
     for (std::string& s : strings) argv.push_back(s.data());
     for (std::string& s : environment) envp.push_back(s.data());
@@ -184,7 +193,12 @@ TEST_F(DesktopDelivery, TheNotifyModeHandsTheReminderToTheServiceUnchanged) {
         << "no notification service on the bus yet";
     StandInNotifications service(bus.address);
     ASSERT_TRUE(service.ok());
-    ASSERT_EQ(RunGame(NotifyArguments::For(kReminder), bus.address), 0);
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("wr-notify-home-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    ASSERT_EQ(RunGame(NotifyArguments::For(kReminder), bus.address, home), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "no saved progress, no raster cache";
+    std::filesystem::remove_all(home);
     const std::vector<NotifyCall> calls = service.calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].summary, kReminder.title);
