@@ -119,7 +119,10 @@ void DesktopNotifier::Schedule(double seconds, const Reminder& reminder) {
         const std::string unit =
             kUnitPrefix + std::to_string(getpid()) + "-" + std::to_string(++units_);
         const int code = RunAndWait(TimerCommand(unit, seconds, reminder));
-        if (code == 0) return;
+        if (code == 0) {
+            timersStarted_ = true;
+            return;
+        }
         usesTimers_ = false;
         spdlog::debug("systemd-run --user answered {}: reminders are held in the game", code);
     }
@@ -130,9 +133,14 @@ void DesktopNotifier::Schedule(double seconds, const Reminder& reminder) {
 
 void DesktopNotifier::CancelAll() {
     held_.clear();
-    if (!usesTimers_) return;
+    // Once the manager has refused a timer, it is asked again only for those it took before.
+    if (!usesTimers_ && !timersStarted_) return;
     const int code = RunAndWait(CancelCommand());
-    if (code != 0) spdlog::debug("systemctl --user stop answered {}", code);
+    if (code == 0) {
+        timersStarted_ = false;
+    } else {
+        spdlog::debug("systemctl --user stop answered {}", code);
+    }
 }
 
 void DesktopNotifier::Advance(double /*gameDelta*/, double /*realDelta*/) {

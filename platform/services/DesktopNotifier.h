@@ -75,6 +75,8 @@ class DesktopNotifier : public Notifier {
     DesktopNotifierOptions options_;
     std::vector<Held> held_;
     bool usesTimers_ = true;
+    /// Timers were started since the last stop that succeeded.
+    bool timersStarted_ = false;
     int units_ = 0;  ///< timers started by this process, for their names
 };
 

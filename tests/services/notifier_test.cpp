@@ -228,6 +228,19 @@ TEST_F(FakeServiceManager, HeldRemindersGoWithACancelOrAtExitWithOneLogLine) {
     EXPECT_NE(log.Lines("info")[0].find("2 reminder"), std::string::npos);
 }
 
+TEST_F(FakeServiceManager, TimersTakenBeforeARefusalAreStillStoppedByTheCancel) {
+    DesktopNotifier notifier(clock, options);
+    notifier.Schedule(60, {"taken", "", ""});
+    Refuse("systemd-run");
+    notifier.Schedule(120, {"held", "", ""});
+    EXPECT_EQ(notifier.held(), 1u);
+    notifier.CancelAll();
+    EXPECT_EQ(notifier.held(), 0u);
+    EXPECT_EQ(Runs("systemctl").size(), 1u);
+    notifier.CancelAll();
+    EXPECT_EQ(Runs("systemctl").size(), 1u) << "nothing left to stop";
+}
+
 TEST_F(FakeServiceManager, AServiceManagerProgramThatIsMissingMeansNoManager) {
     options.systemdRun = (dir / "no-such-program").string();
     DesktopNotifier notifier(clock, options);
