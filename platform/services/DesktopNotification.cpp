@@ -12,7 +12,7 @@ namespace {
 constexpr uint64_t kReplyTimeoutMicroseconds = 5'000'000;
 /// The service's own choice of how long the notification stays.
 constexpr int32_t kDefaultExpiry = -1;
-/// "normal" on the specification's scale of 0 to 2.
+/// "normal" on the urgency scale of freedesktop notifications, 0 to 2.
 constexpr uint8_t kUrgencyNormal = 1;
 
 bool Fail(std::string* error, const std::string& what, int code) {
