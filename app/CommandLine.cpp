@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "app/NotifyCommand.h"
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
 #include "devtools/ScreenshotsCommand.h"
@@ -70,6 +71,7 @@ int RunCommandLine(int argc, char** argv) {
     LevelCommands levelCommands(app);
     ContentCommand contentCommand(app);
     ScreenshotsCommand screenshotsCommand(app);
+    NotifyCommand notifyCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -83,6 +85,8 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     InitLog(verbose);
+    // Before the assets are looked for: a reminder needs none of them.
+    if (notifyCommand.chosen()) return notifyCommand.Run();
     const AssetsLocator assets = AssetsLocator::ForThisProcess();
     const std::optional<std::filesystem::path> assetsDir = assets.Find();
     if (!assetsDir) {

@@ -53,6 +53,7 @@ class Tour {
         LevelLists();
         Cartoon();
         Level();
+        Notification();
         Wins();
         Menus();
         return ok_ ? 0 : 1;
@@ -174,6 +175,15 @@ class Tour {
         game_.RunFor(0.6);
         Shot("skip_dialog");
         game_.Tap("Canvas/skipLevelMenu/CancelButton");
+        game_.RunFor(0.6);
+    }
+
+    /// The reminders' announcement over the level, then its OK.
+    void Notification() {
+        menus().notificationMenu->Show();
+        game_.RunFor(0.6);
+        Shot("notification");
+        game_.Tap("Canvas/notificationMenu/OkButton");
         game_.RunFor(0.6);
     }
 

@@ -21,7 +21,7 @@ void QuitMenu::BT_Close() {
 
 void QuitMenu::BT_Ok() {
     BT_Close();
-    // The reminder notifications are scheduled here once the game has them.
+    onQuit.Fire();
     runtime().RequestQuit();
 }
 

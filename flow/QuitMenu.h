@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/Menu.h"
+#include "platform/core/Event.h"
 
 namespace wr {
 
@@ -10,10 +11,13 @@ class Animator;
 class QuitMenu : public Menu {
   public:
     Animator* ani = nullptr;
+    /// Fired by BT_Ok just before the game quits; wired with the scene to what must happen
+    /// then (the reminders are scheduled).
+    Event onQuit;
 
     /// Opening animation, then Menu::Show.
     void Show() override;
-    /// Quits the app after BT_Close.
+    /// BT_Close, onQuit, then quits the app.
     void BT_Ok();
     /// Click, closing animation, level taps on again, time scale 1.
     void BT_Close();

@@ -175,6 +175,7 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
     registry.Add<QuitMenu>("QuitMenu")
         .Inherits<Menu>()
         .Field("ani", &QuitMenu::ani)
+        .Field("onQuit", &QuitMenu::onQuit)
         .Op("Show", &QuitMenu::Show)
         .Op("BT_Ok", &QuitMenu::BT_Ok)
         .Op("BT_Close", &QuitMenu::BT_Close)

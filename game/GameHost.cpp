@@ -14,7 +14,9 @@
 #include "platform/render/Window.h"
 #include "platform/render/WindowResolution.h"
 #include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/DesktopNotifier.h"
 #include "platform/services/RecordingLinkOpener.h"
+#include "platform/services/RecordingNotifier.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
@@ -43,10 +45,18 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     AddEngineSystems(*runtime_);
     runtime_->device().language = DesktopLanguage();
     // A headless game never starts a browser: it only records what it would open.
+    // Nor does it leave reminders on the desktop.
     if (options_.headless) {
         runtime_->AddSystem<RecordingLinkOpener>();
+        runtime_->AddSystem<RecordingNotifier>();
     } else {
         runtime_->AddSystem<DesktopLinkOpener>();
+        DesktopNotifierOptions notifier;
+        // The icon of an installed game (share/icons beside share/wobbleroot/assets), else
+        // the one of the source tree (tools/packaging beside assets/).
+        notifier.iconDirs = {options_.assetsDir / "../../icons/hicolor/scalable/apps",
+                             options_.assetsDir / "../tools/packaging"};
+        runtime_->AddSystem<DesktopNotifier>(*clock, std::move(notifier));
     }
     if (options_.device == "tablet") {
         // A 10-inch Android tablet: the only kind of device the game treats as a tablet.

@@ -23,6 +23,7 @@
 #include "screens/HUDMenu.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelsMenu.h"
+#include "screens/NotificationMenu.h"
 #include "screens/PagedMenu.h"
 #include "screens/PauseMenu.h"
 #include "screens/PlateNew.h"
@@ -246,6 +247,19 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("BT_AddEnergy", &HUDMenu::BT_AddEnergy)
         .Op("ManualUpdateCoins", &HUDMenu::ManualUpdateCoins)
         .Op("ManualUpdateEnergy", &HUDMenu::ManualUpdateEnergy);
+
+    registry.Add<NotificationMenu>("NotificationMenu")
+        .Inherits<Menu>()
+        .Field("ani", &NotificationMenu::ani)
+        .Field("handler", &NotificationMenu::handler)
+        .Field("description", &NotificationMenu::description)
+        .Field("buttonOk", &NotificationMenu::buttonOk)
+        .Field("buttonCancel", &NotificationMenu::buttonCancel)
+        .Op("Show", &NotificationMenu::Show)
+        .Op("ManualUpdate", &NotificationMenu::ManualUpdate)
+        .Op("BT_Ok", &NotificationMenu::BT_Ok)
+        .Op("BT_Close", &NotificationMenu::BT_Close)
+        .Op("A_Hide", &NotificationMenu::A_Hide);
 
     registry.Add<RateMenu>("RateMenu")
         .Inherits<PromptMenu>()

@@ -155,7 +155,10 @@ void Window::PumpEvents() {
 
 void Window::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
+        // Closing the game leaves it as going to the background does (reminders stay), then
+        // quits.
         case SDL_QUIT:
+            PauseApp(true);
             runtime_.RequestQuit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -166,13 +169,16 @@ void Window::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // The player has turned to another window: as good as in the background.
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
                     PauseApp(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     PauseApp(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -187,6 +193,7 @@ void Window::HandleEvent(const SDL_Event& event) {
                     UpdateDeviceInfo();
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
+                    PauseApp(true);
                     runtime_.RequestQuit();
                     break;
                 default:
@@ -263,6 +270,12 @@ void Window::Simulate(SystemEvent kind) {
             break;
         case SystemEvent::Shown:
             event.window.event = SDL_WINDOWEVENT_SHOWN;
+            break;
+        case SystemEvent::FocusLost:
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case SystemEvent::FocusGained:
+            event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
             break;
         case SystemEvent::Resized:
             event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;

@@ -33,9 +33,9 @@ struct WindowOptions {
 ///
 /// Remembers its size in the store ("window_w", "window_h", in screen points). Hands the
 /// mouse and touches (in drawable pixels) and keys to the runtime's InputSystem, tells the
-/// runtime when the app is paused (minimised or hidden) and resumed (restored or shown), and
-/// asks it to quit when the window is closed. Keeps runtime.device() up to date (drawable
-/// size, dpi). Main thread only; one window per process.
+/// runtime when the app is paused (minimised, hidden or its focus lost) and resumed (restored,
+/// shown or focused again), and asks it to quit, paused first, when the window is closed. Keeps
+/// runtime.device() up to date (drawable size, dpi). Main thread only; one window per process.
 ///
 /// The app's main loop:
 ///
@@ -65,12 +65,23 @@ class Window {
     /// The desktop's own resolution, pixels.
     Vec2 NativeResolution() const;
 
+    /// The app is paused: minimised, hidden or without the focus.
     bool minimized() const { return paused_; }
     RenderSystem* renderSystem() const { return renderSystem_; }
     SDL_Window* handle() const { return window_.get(); }
 
     /// Something the system does to the window.
-    enum class SystemEvent { Minimized, Hidden, Restored, Shown, Resized, CloseRequested, Quit };
+    enum class SystemEvent {
+        Minimized,
+        Hidden,
+        Restored,
+        Shown,
+        FocusLost,
+        FocusGained,
+        Resized,
+        CloseRequested,
+        Quit
+    };
     /// Handles `event` as if SDL had reported it (tests and tools that play the system's part).
     void Simulate(SystemEvent event);
 

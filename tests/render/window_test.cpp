@@ -64,6 +64,19 @@ TEST_F(WindowTest, PauseAndResumeReachTheComponents) {
     EXPECT_EQ(probe->log, "paused;resumed;paused;resumed;");
 }
 
+TEST_F(WindowTest, AnotherWindowTakingTheFocusOrClosingPausesTheApp) {
+    Window window(game.runtime);
+    auto* probe = game.runtime.CreateObject("Probe")->AddComponent<PauseProbe>();
+    window.Simulate(Window::SystemEvent::FocusLost);
+    window.Simulate(Window::SystemEvent::Minimized);  // already paused: said once
+    window.Simulate(Window::SystemEvent::Restored);
+    window.Simulate(Window::SystemEvent::FocusGained);
+    EXPECT_EQ(probe->log, "paused;resumed;");
+    window.Simulate(Window::SystemEvent::CloseRequested);
+    EXPECT_EQ(probe->log, "paused;resumed;paused;") << "closed as it goes to the background";
+    EXPECT_TRUE(game.runtime.quitRequested());
+}
+
 TEST_F(WindowTest, ClosingTheWindowAsksTheGameToQuit) {
     for (auto event : {Window::SystemEvent::CloseRequested, Window::SystemEvent::Quit}) {
         TestRuntime g{RenderData()};
