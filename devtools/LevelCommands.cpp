@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "devtools/QuietLog.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
 
@@ -51,19 +52,6 @@ CLI::Validator FiniteNumber(double low, double high, bool aboveLow) {
         },
         "NUMBER");
 }
-
-/// Raises the log threshold for the lifetime of the object: thousands of simulations of one
-/// level would repeat each of its warnings thousands of times.
-class QuietLog {
-  public:
-    explicit QuietLog(spdlog::level::level_enum atLeast) : saved_(spdlog::get_level()) {
-        if (saved_ < atLeast) spdlog::set_level(atLeast);
-    }
-    ~QuietLog() { spdlog::set_level(saved_); }
-
-  private:
-    spdlog::level::level_enum saved_;
-};
 
 }  // namespace
 

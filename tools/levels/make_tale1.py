@@ -119,14 +119,14 @@ def level_5():
           "the left end, but not too long.")
 def level_6():
     return header(3) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 0, hint="Hand_E", que=0),
-        junior(0.5, 0.7),
-        monster("Monster_1", -1.0, 0.73, colour="blue"),
+        elevator("Elevator", 0, 0, speed=1, hint="Hand_E", que=0),
+        junior(1.5, 0.7),
+        monster("Monster_1", 0, 0.73, colour="blue"),
         cookie(-1.9, 1.3),
-        senior(3.4),
-        monster("Monster_2", 3.4, -1.82),
-        monster("Monster_3", 3.4, -0.86, colour="yellow"),
-        pillar("Wall", 5.1, -2.0, 3),
+        senior(3.0),
+        monster("Monster_2", 3.0, -1.82),
+        monster("Monster_3", 3.0, -0.86, colour="yellow"),
+        pillar("Wall", 4.7, -2.0, 3),
         tutorial(0, 0, "elevator", [0, 3.3], [0, 1.9]),
         hand("Hand_E", 1.06, -0.38),
         deadline(),
@@ -275,8 +275,8 @@ def level_12():
            "the belt as late as you dare, ride off the right end and pop the way down.")
 def level_13():
     return header(4) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 1),
-        junior(0.5, 1.7),
+        elevator("Elevator", 0, 1, speed=1.25),
+        junior(1.5, 1.7),
         senior(3.4),
         monster("Monster_2", 3.4, -1.82, colour="blue", static=True),
         monster("Monster_3", 3.4, -0.86, colour="yellow", static=True),
