@@ -9,6 +9,7 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundPlay.h"
 #include "devtools/FrameRateCheck.h"
+#include "devtools/HintCardCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/OpeningCheck.h"
@@ -310,6 +311,7 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
     run.assetsDir = options_.assetsDir;
     const LevelSource level = LevelSource::FromReference(line.level, {}, options_.assetsDir);
     for (const std::string& problem : OpeningCheck::Problems(level, run)) fail(problem);
+    for (const std::string& problem : HintCardCheck::Problems(level, run)) fail(problem);
 
     const fs::path solution = options_.assetsDir / "levels" / "solutions" / file.filename();
     try {
