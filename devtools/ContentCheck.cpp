@@ -9,8 +9,11 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundPlay.h"
 #include "devtools/FrameRateCheck.h"
+#include "devtools/HintCardCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
+#include "devtools/OpeningCheck.h"
+#include "devtools/QuietLog.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
 #include "devtools/SoundCoverage.h"
@@ -110,20 +113,6 @@ std::vector<std::string> UnansweredEvents(const GameObject& object, const std::s
                              event.call + "', which no component of the object answers");
     return {lines.begin(), lines.end()};
 }
-
-/// Keeps a solver's thousands of runs from repeating each level warning thousands of times.
-class QuietLog {
-  public:
-    explicit QuietLog(spdlog::level::level_enum atLeast) : saved_(spdlog::get_level()) {
-        if (saved_ < atLeast) spdlog::set_level(atLeast);
-    }
-    ~QuietLog() { spdlog::set_level(saved_); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-  private:
-    spdlog::level::level_enum saved_;
-};
 
 GameOptions ScratchGame(const fs::path& assetsDir) {
     GameOptions game;
@@ -321,6 +310,8 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
     LevelRunOptions run;
     run.assetsDir = options_.assetsDir;
     const LevelSource level = LevelSource::FromReference(line.level, {}, options_.assetsDir);
+    for (const std::string& problem : OpeningCheck::Problems(level, run)) fail(problem);
+    for (const std::string& problem : HintCardCheck::Problems(level, run)) fail(problem);
 
     const fs::path solution = options_.assetsDir / "levels" / "solutions" / file.filename();
     try {

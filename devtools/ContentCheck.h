@@ -64,6 +64,8 @@ struct ContentReport {
 ///   names) and localised text ids (LocalisedText);
 /// - every event of an object's animation is answered by a component of that object;
 /// - every sound clip can be played (SoundCoverage);
+/// - no level asks for a move before the player can see it (OpeningCheck);
+/// - every hint card is seen whole, off the HUD, at the usual window sizes (HintCardCheck);
 /// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
 ///   the level offers (three with a cookie, two without), and plays the same at each of
 ///   kContentFrameRates (FrameRateCheck);

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "devtools/QuietLog.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
 
@@ -37,8 +38,12 @@ std::string Describe(const LevelResult& r) {
     return text;
 }
 
-/// A finite number from `low` (excluded when `aboveLow`) to `high`. CLI11's own range check
-/// lets NaN through, as every comparison with it is false.
+/// No upper bound for FiniteNumber.
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+/// A finite number from `low` (excluded when `aboveLow`) to `high` (kUnbounded for none).
+/// CLI11's own range check lets NaN through, as every comparison with it is false, and words
+/// its refusal with the type's whole range.
 CLI::Validator FiniteNumber(double low, double high, bool aboveLow) {
     return CLI::Validator(
         [=](std::string& text) -> std::string {
@@ -46,24 +51,29 @@ CLI::Validator FiniteNumber(double low, double high, bool aboveLow) {
             const bool inRange = CLI::detail::lexical_cast(text, value) && std::isfinite(value) &&
                                  (aboveLow ? value > low : value >= low) && value <= high;
             if (inRange) return {};
-            return fmt::format("{} is not a finite number {} {} and at most {}", text,
-                               aboveLow ? "above" : "from", low, high);
+            return fmt::format("{} is not a finite number {} {}{}", text,
+                               aboveLow ? "above" : "from", low,
+                               std::isinf(high) ? "" : fmt::format(" and at most {}", high));
         },
         "NUMBER");
 }
 
-/// Raises the log threshold for the lifetime of the object: thousands of simulations of one
-/// level would repeat each of its warnings thousands of times.
-class QuietLog {
-  public:
-    explicit QuietLog(spdlog::level::level_enum atLeast) : saved_(spdlog::get_level()) {
-        if (saved_ < atLeast) spdlog::set_level(atLeast);
-    }
-    ~QuietLog() { spdlog::set_level(saved_); }
+/// A whole number from `low` up; `meaning` (may be empty) follows the refusal in brackets.
+CLI::Validator WholeNumberFrom(long long low, const std::string& meaning = "") {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            long long value = 0;
+            if (CLI::detail::lexical_cast(text, value) && value >= low) return {};
+            return fmt::format("{} is not a whole number from {}{}", text, low,
+                               meaning.empty() ? "" : " (" + meaning + ")");
+        },
+        "NUMBER");
+}
 
-  private:
-    spdlog::level::level_enum saved_;
-};
+/// The stage-level pair of both commands.
+CLI::Validator StageOrLevel() {
+    return WholeNumberFrom(1, "tales are numbered from 1, and the levels of each tale from 1");
+}
 
 }  // namespace
 
@@ -77,17 +87,17 @@ LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
         ->add_option("stage-level", playLevel_,
                      "Stage and level (S N): play Level_S_N instead of the replay's level")
         ->expected(2)
-        ->check(CLI::PositiveNumber);
+        ->check(StageOrLevel());
     play_->add_option("--data-dir", dataDir_,
                       "Folder of the saved progress (default: kept in memory)");
     play_->add_flag("--json", playJson_, "Print the result as one JSON line");
     play_
         ->add_option("--time-limit", playTimeLimit_,
                      "Game seconds after which the attempt is undecided")
-        ->check(CLI::PositiveNumber);
+        ->check(FiniteNumber(0, kUnbounded, true));
     play_->add_option("--seed", playSeed_, "Seed of the game's random source");
     play_->add_option("--frame-rate", frameRate_, "Frames per second the game is driven at")
-        ->check(FiniteNumber(0, std::numeric_limits<double>::max(), true));
+        ->check(FiniteNumber(0, kUnbounded, true));
     play_
         ->add_option("--frame-jitter", frameJitter_,
                      "How much each frame's length varies, as a fraction of it (0 to 0.9)")
@@ -98,21 +108,21 @@ LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
     auto* stageLevel =
         solve_->add_option("stage-level", solveLevel_, "Stage and level (S N): Level_S_N")
             ->expected(2)
-            ->check(CLI::PositiveNumber);
+            ->check(StageOrLevel());
     auto* file = solve_->add_option("--level", levelFile_, "A level file to solve instead");
     stageLevel->excludes(file);
     solve_->add_option("--threads", threads_, "Simulations at once (default: the hardware threads)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     solve_
         ->add_option("--max-pops", maxPops_,
                      "Most pops a solution may have (default: from the level)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumberFrom(0));
     solve_->add_option("--max-simulations", maxSimulations_, "Most simulations the search may run")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1));
     solve_
         ->add_option("--time-limit", solveTimeLimit_,
                      "Game seconds after which an attempt is given up")
-        ->check(CLI::PositiveNumber);
+        ->check(FiniteNumber(0, kUnbounded, true));
     solve_->add_flag("--json", solveJson_, "Print the whole result as one JSON line");
     solve_->add_option("--out", outFile_, "Also write the best replay to this file");
 }

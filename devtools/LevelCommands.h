@@ -23,7 +23,10 @@ namespace wr {
 /// "steps", "seconds", "settledStep", "settledHash"} (LevelResult::ToJson). --frame-rate
 /// (positive, finite; default 60) and --frame-jitter (0 to 0.9; default 0) set the frames the
 /// game is driven by (LevelRunOptions). Exit code 0 when it ran, 1 when the replay or the level
-/// cannot be used (the message names the file, the place and the reason).
+/// cannot be used, a tap of the replay naming an object the level does not have among them
+/// (the message names the file or the tap, the place and the reason). A tap on an object that
+/// has gone by then (a burst monster) is only a warning. Numbers out of range are refused, as
+/// every wrong option, with exit code 2 and the range in words.
 ///
 /// `solve` searches the level for a win with the fewest pops (see Solver), says whether a
 /// three-star result exists and prints the best replay; with --json one line with the whole

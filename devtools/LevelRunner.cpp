@@ -339,8 +339,20 @@ LevelResult LevelRunner::Play(const Replay& replay, const LevelSource& level,
         error = runner.error();
         return {};
     }
+    error = runner.UnknownObject(replay.taps);
+    if (!error.empty()) return {};
     runner.SetTaps(replay.taps);
     return runner.Run();
+}
+
+std::string LevelRunner::UnknownObject(const std::vector<ReplayTap>& taps) const {
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const ReplayTap& tap = taps[i];
+        if (tap.at || FindLevelObject(tap.object)) continue;
+        return fmt::format("tap {} at step {}: {} has no object '{}'", i, tap.step,
+                           level_.sceneName, tap.object);
+    }
+    return {};
 }
 
 }  // namespace wr

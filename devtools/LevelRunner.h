@@ -176,9 +176,15 @@ class LevelRunner {
     /// active object of that name in the level (depth first), else nullptr.
     GameObject* FindLevelObject(const std::string& nameOrPath) const;
 
+    /// Why `taps` cannot be played on the loaded level: "tap 2 at step 61: Level_1_3 has no
+    /// object 'Nobody'" for the first tap that names an object the level does not hold (active
+    /// or not, by FindLevelObject's rule); empty when every tap can find its object.
+    std::string UnknownObject(const std::vector<ReplayTap>& taps) const;
+
     /// Plays `replay`'s taps on `level` (usually the replay's own level, resolved with
-    /// LevelSource::FromReference). A level that does not load gives an undecided result and
-    /// `error` naming the file, the object and the reason.
+    /// LevelSource::FromReference). A level that does not load, or a tap on an object it does
+    /// not have (UnknownObject), gives an undecided result and `error` naming the file, the
+    /// object and the reason.
     static LevelResult Play(const Replay& replay, const LevelSource& level,
                             const LevelRunOptions& options, std::string& error);
 

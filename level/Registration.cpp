@@ -12,6 +12,7 @@
 #include "level/DeadLine.h"
 #include "level/DoorPhysic.h"
 #include "level/Elevator.h"
+#include "level/FixedLook.h"
 #include "level/Hat.h"
 #include "level/HatDestroing.h"
 #include "level/Jenny.h"
@@ -135,6 +136,8 @@ void RegisterLevelTypes(ComponentRegistry& registry) {
         .Op("DoCloud", &Monster::DoCloud)
         .Op("CheckIce", &Monster::CheckIce)
         .Op("ChangeToIce", &Monster::ChangeToIce);
+
+    registry.Add<FixedLook>("FixedLook").Field("look", &FixedLook::look);
 
     registry.Add<Stone>("Stone").Field("animator", &Stone::animator);
 

@@ -1,5 +1,6 @@
 #include "screens/GameMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -9,6 +10,7 @@
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
+#include "level/CloseUp.h"
 #include "level/Jenny.h"
 #include "level/Senior.h"
 #include "level/Universe.h"
@@ -178,16 +180,21 @@ void GameMenu::ShowAlarmy() {
             senior->animator->SetInteger("state", senior->isHat && !jennyJumped ? 11 : 10);
         cm = FindLevelCamera(&senior->gameObject());
         if (cm) {
-            const Vec2 target = senior->gameObject().WorldPosition() + Vec2{0, 0.5f};
+            // Closer on tablets' wider view as the level camera is wider there, and never
+            // past the level's backdrop at the window's aspect.
+            const DeviceInfo& screen = runtime().device();
+            const CameraFrame frame = CloseUp::Frame(
+                senior->gameObject().WorldPosition() + Vec2{0, 0.5f},
+                kCloseUpSize + (GameManager::instance ? GameManager::instance->coefCamera : 0),
+                static_cast<float>(screen.screenWidth) / std::max(1, screen.screenHeight),
+                CloseUp::Backdrop(senior->gameObject().scene()));
             Camera* camera = cm->GetComponent<Camera>();
             if (camera) camera->nearClipPlane = 0;
             if (TweenSystem* tweens = runtime().GetSystem<TweenSystem>()) {
-                tweens->Move(*cm, target, kCameraSeconds, {.ease = Ease::SineIn});
+                tweens->Move(*cm, frame.centre, kCameraSeconds, {.ease = Ease::SineIn});
                 if (camera) {
-                    const float to =
-                        (GameManager::instance ? GameManager::instance->coefCamera : 0) + 5;
                     // Owned by the camera: a level left mid-zoom takes the tween with it.
-                    tweens->Value(camera->orthographicSize, to, kCameraSeconds,
+                    tweens->Value(camera->orthographicSize, frame.orthographicSize, kCameraSeconds,
                                   [this](float os) { OsUpdate(os); },
                                   {.ease = Ease::SineIn, .owner = cm});
                 }

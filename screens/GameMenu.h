@@ -51,6 +51,9 @@ class GameMenu : public Menu {
     static constexpr double kAlarmyToWinSeconds = 3;
     /// Length of the camera's move and zoom, game seconds.
     static constexpr double kCameraSeconds = 0.5;
+    /// Half the height of the close-up on Senior, world units (the level shows 5), plus the
+    /// device's GameManager::coefCamera; smaller where the backdrop would not fill the view.
+    static constexpr float kCloseUpSize = 3;
     /// One beat of the restart control's pulse, real seconds, and how much it grows at the top.
     static constexpr double kPulseSeconds = 0.8;
     static constexpr float kPulseGrowth = 0.18f;

@@ -28,8 +28,9 @@ Outcome Command(std::vector<std::string> words) {
     Outcome o;
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
-    } catch (const CLI::ParseError&) {
+    } catch (const CLI::ParseError& e) {
         o.parseError = true;
+        o.err = e.what();
         return o;
     }
     if (!commands.chosen()) return o;
@@ -106,18 +107,54 @@ TEST(PlayCommand, KeepsItsProgressInTheDataFolderWhenAsked) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "wobbleroot.db"));
 }
 
+// A tap on an object that has gone (the monster burst) is left out with a warning; a tap on
+// an object the level never had is a mistake in the replay.
 TEST(PlayCommand, ReportsTapsThatFoundNothing) {
     testing::TempDir dir;
     const auto replay = dir.Path() / "r.json";
     Replay{test::FixtureLevel("monster_drop").string(),
-           {{10, "Monster_1", {}}, {60, "Monster_7", {}}}}
+           {{10, "Monster_1", {}}, {60, "Monster_1", {}}}}
         .Save(replay);
     const Outcome o = Command({"play", "--taps", replay.string(), "--json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_NE(o.out.find(R"("outcome":"won")"), std::string::npos) << o.out;
-    EXPECT_NE(o.err.find("r.json: tap 1 at step 60: no active object 'Monster_7'"),
+    EXPECT_NE(o.err.find("r.json: tap 1 at step 60: no active object 'Monster_1'"),
               std::string::npos)
         << o.err;
+
+    Replay{test::FixtureLevel("monster_drop").string(),
+           {{10, "Monster_1", {}}, {60, "Monster_7", {}}}}
+        .Save(replay);
+    const Outcome unknown = Command({"play", "--taps", replay.string(), "--json"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("wobbleroot play: tap 1 at step 60: monster_drop has no object "
+                               "'Monster_7'"),
+              std::string::npos)
+        << unknown.err;
+}
+
+// Numbers out of range are refused in words, not with the whole range of the type.
+TEST(PlayCommand, SaysWhichNumbersItTakes) {
+    const std::string replay = Solution("monster_drop");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{{"play", "--taps", replay, "0", "1"}, "0 is not a whole number from 1 (tales"},
+          Case{{"play", "--taps", replay, "1", "-2"}, "-2 is not a whole number from 1"},
+          Case{{"play", "--taps", replay, "--time-limit", "0"}, "0 is not a finite number above 0"},
+          Case{{"play", "--taps", replay, "--frame-rate", "0"}, "0 is not a finite number above 0"},
+          Case{{"solve", "0", "3"}, "0 is not a whole number from 1 (tales"},
+          Case{{"solve", "1", "3", "--threads", "0"}, "0 is not a whole number from 1"},
+          Case{{"solve", "1", "3", "--max-pops", "-1"}, "-1 is not a whole number from 0"}}) {
+        const Outcome o = Command(c.args);
+        EXPECT_TRUE(o.parseError) << c.message;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("1797"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("at most"), std::string::npos) << o.err;
+    }
 }
 
 TEST(PlayCommand, RefusesWhatItCannotUse) {

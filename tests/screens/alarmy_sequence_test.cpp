@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayScreensFixture.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace wr {
 namespace {
@@ -34,13 +35,14 @@ TEST_F(AlarmySequence, WakesSeniorZoomsOnHimAndWinsWithoutStarsThreeSecondsLater
 
     game.RunFor(0.25);
     EXPECT_EQ(SeniorState(), 10);
-    // Sine-in: slow at first, so less than half of the way after half of the time.
-    EXPECT_GT(camera.orthographicSize, 5);
-    EXPECT_LT(camera.orthographicSize, 5.5);
+    // Sine-in: slow at first, so less than half of the way after half of the time. The
+    // close-up is 3 high plus the tablet's 1; the level has no backdrop to keep inside.
+    EXPECT_LT(camera.orthographicSize, 5);
+    EXPECT_GT(camera.orthographicSize, 4.5);
     EXPECT_LT(game.camera->WorldPosition().x, 1);
 
     game.RunFor(0.35);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 6);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 4);
     EXPECT_NEAR(game.camera->WorldPosition().x, 2, 1e-4);
     EXPECT_NEAR(game.camera->WorldPosition().y, -2.5, 1e-4);
 
@@ -54,6 +56,50 @@ TEST_F(AlarmySequence, WakesSeniorZoomsOnHimAndWinsWithoutStarsThreeSecondsLater
     EXPECT_FALSE(game.hud->gameObject().activeSelf());
     EXPECT_FALSE(game.hud->skiped);
 }
+
+struct WindowCase {
+    int width;
+    int height;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
+class AlarmyFraming : public AlarmySequence, public ::testing::WithParamInterface<WindowCase> {};
+
+// The close-up shows Senior and nothing past the backdrop's edges, from 4:3 to 21:9.
+TEST_P(AlarmyFraming, ClosesInOnSeniorInsideTheBackdrop) {
+    game.game.runtime.device().screenWidth = GetParam().width;
+    game.game.runtime.device().screenHeight = GetParam().height;
+    game.StartLevel();
+    game.Build("Backdrop", [](GameObject& o) {
+        o.AddComponent<SpriteRenderer>()->size = {15, 10};
+    });
+    game.hud->ShowAlarmy();
+    game.RunFor(0.6);
+
+    const Camera& camera = *game.camera->GetComponent<Camera>();
+    const Vec2 view = camera.ViewSize(
+        {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+    const Vec2 centre = game.camera->WorldPosition();
+    EXPECT_LE(camera.orthographicSize, 4.0f);  // closer than the level's 5 (6 on this tablet)
+    EXPECT_GE(centre.x - view.x / 2, -7.5f - 1e-4f);
+    EXPECT_LE(centre.x + view.x / 2, 7.5f + 1e-4f);
+    EXPECT_GE(centre.y - view.y / 2, -5.0f - 1e-4f);
+    EXPECT_LE(centre.y + view.y / 2, 5.0f + 1e-4f);
+    const Vec2 senior = game.senior->gameObject().WorldPosition();
+    EXPECT_LT(std::abs(senior.x - centre.x), view.x / 2);
+    EXPECT_LT(std::abs(senior.y - centre.y), view.y / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AlarmyFraming,
+                         ::testing::Values(WindowCase{1024, 768}, WindowCase{1280, 720},
+                                           WindowCase{1920, 1080}, WindowCase{2520, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(AlarmySequence, TheWinScreenHidesTheStarPlacesTheLevelLacks) {
     game.StartLevel();

@@ -217,15 +217,21 @@ def door(name, x, y, rotation=None, colour="Red"):
     return obj
 
 
-def tutorial(x, y, card, text_at, arrow_at, arrow_rotation=None):
-    """The overlay: a card at `text_at` and an arrow at `arrow_at`, both relative to (x, y)."""
+def tutorial(x, y, card, text_at, arrow_at, arrow_rotation=None, card_scale=None):
+    """The overlay: a card at `text_at` and an arrow at `arrow_at`, both relative to (x, y).
+
+    The card (3 x 2, or `card_scale` of it) must lie on the screen and below the HUD at every
+    window size, which the content check holds it to: in practice its top edge at most 2.85 in
+    the world, and on a 4:3 screen within 6.6 of the middle."""
     arrow = {"name": "arrow", "position": arrow_at}
     if arrow_rotation is not None:
         arrow["rotation"] = arrow_rotation
+    text = {"name": "text", "position": text_at}
+    if card_scale is not None:
+        text["scale"] = [card_scale, card_scale]
+    text["components"] = [{"type": "SpriteRenderer", "sprite": "level/tutorial_%s" % card}]
     return {"name": "Tutorial", "prefab": "Tutorial", "position": [x, y], "children": [
-        {"name": "text", "position": text_at,
-         "components": [{"type": "SpriteRenderer", "sprite": "level/tutorial_%s" % card}]},
-        arrow]}
+        text, arrow]}
 
 
 def hand(name, x, y):

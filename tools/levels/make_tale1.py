@@ -37,7 +37,7 @@ def level_1():
         monster("Monster_1", 0, -1.82, hint="Hand_1", que=0),
         junior(0, -0.88),
         cookie(0, -2.4),
-        tutorial(0, -1.82, "pop", [0, 4.1], [0, 2.6]),
+        tutorial(0, -1.82, "pop", [0, 3.67], [0, 2.0]),
         hand("Hand_1", 0.06, -2.2),
         deadline(),
     ]
@@ -52,7 +52,7 @@ def level_2():
         monster("Monster_B", 0, -0.86, colour="blue", hint="Hand_B", que=1),
         junior(0, 0.08),
         cookie(0, -2.4),
-        tutorial(0, -0.86, "goal", [0, 3.9], [0, 2.4]),
+        tutorial(0, -0.86, "goal", [-3.6, 2.3], [-1.4, 1.5], arrow_rotation=-28),
         hand("Hand_A", 0.06, -2.2),
         hand("Hand_B", 0.06, -2.2),
         deadline(),
@@ -72,7 +72,7 @@ def level_3():
         cookie(-4.2, -2.2, points=["WayPoint_1"], speed=2),
         ground("Shelf", 3, -1.3, 3),
         monster("Monster_C", 3, -0.52, colour="red"),
-        tutorial(-2, -1.85, "cookie", [0, 4.9], [0, 3.4]),
+        tutorial(-2, -1.85, "cookie", [3.3, 3.55], [2.0, 1.75], arrow_rotation=-116),
         deadline(),
     ]
 
@@ -87,7 +87,7 @@ def level_4():
         junior(0, 1.6, fly=True, hint="Hand_J", que=0),
         waypoint("WayPoint_1", 3, 0.35),
         cookie(-3, 0.35, points=["WayPoint_1"], speed=2),
-        tutorial(0, 1.6, "wings", [0, 2.1], [0, 1.0]),
+        tutorial(0, 1.6, "wings", [-3.6, 0.2], [-1.3, 0], arrow_rotation=0),
         hand("Hand_J", 0.06, 1.22),
         hand("Hand_M", 0.06, -2.2),
         deadline(),
@@ -119,15 +119,15 @@ def level_5():
           "the left end, but not too long.")
 def level_6():
     return header(3) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 0, hint="Hand_E", que=0),
-        junior(0.5, 0.7),
-        monster("Monster_1", -1.0, 0.73, colour="blue"),
+        elevator("Elevator", 0, 0, speed=1, hint="Hand_E", que=0),
+        junior(1.5, 0.7),
+        monster("Monster_1", 0, 0.73, colour="blue"),
         cookie(-1.9, 1.3),
-        senior(3.4),
-        monster("Monster_2", 3.4, -1.82),
-        monster("Monster_3", 3.4, -0.86, colour="yellow"),
-        pillar("Wall", 5.1, -2.0, 3),
-        tutorial(0, 0, "elevator", [0, 3.3], [0, 1.9]),
+        senior(3.0),
+        monster("Monster_2", 3.0, -1.82),
+        monster("Monster_3", 3.0, -0.86, colour="yellow"),
+        pillar("Wall", 4.7, -2.0, 3),
+        tutorial(0, 0, "elevator", [-4.3, 1.7], [-2.55, 0.55], arrow_rotation=-30),
         hand("Hand_E", 1.06, -0.38),
         deadline(),
     ]
@@ -154,7 +154,7 @@ def level_7():
         monster("Monster_2", 3, 0.84, colour="yellow", scale=[1.6, 0.5], hint="Hand_1",
                 que=0),
         stone("Stone", 3, 1.56),
-        tutorial(3, -3.2, "button", [-2.9, 5.8], [-1.45, 5.0], arrow_rotation=-25),
+        tutorial(3, -3.2, "button", [-2.9, 5.05], [-1.25, 4.35], arrow_rotation=-20),
         hand("Hand_1", 3.06, 0.46),
         deadline(),
     ]
@@ -206,7 +206,7 @@ def level_9():
         monster("Monster_S", 2, -1.82, colour="blue", shape="wide"),
         pillar("Wall", 4.3, -2.0, 3),
         cookie(0, 0.5),
-        tutorial(-3.5, -3, "fall", [-2.4, 2.3], [-1.3, 0.8], arrow_rotation=-50),
+        tutorial(-3.5, -3, "fall", [-1.9, 1.4], [-1.9, -0.3], card_scale=0.8),
         hand("Hand_1", -3.44, 0.36),
         deadline(),
     ]
@@ -227,7 +227,7 @@ def level_10():
         cookie(1.2, 0.1, points=["WayPoint_1", "WayPoint_2"], speed=2),
         ground("Shelf", 4.5, -1.6, 3),
         monster("Monster_4", 4.5, -0.82, colour="red"),
-        tutorial(0, 1.48, "goal", [0, 2.0], [0, 1.0]),
+        tutorial(0, 1.48, "goal", [-3.5, 0.12], [-1.25, 0], arrow_rotation=0),
         hand("Hand_1", 0.06, -1.7),
         hand("Hand_2", 0.06, -1.7),
         hand("Hand_3", 0.06, -1.7),
@@ -275,8 +275,8 @@ def level_12():
            "the belt as late as you dare, ride off the right end and pop the way down.")
 def level_13():
     return header(4) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 1),
-        junior(0.5, 1.7),
+        elevator("Elevator", 0, 1, speed=1.25),
+        junior(1.5, 1.7),
         senior(3.4),
         monster("Monster_2", 3.4, -1.82, colour="blue", static=True),
         monster("Monster_3", 3.4, -0.86, colour="yellow", static=True),
@@ -313,6 +313,7 @@ def level_14():
         stone("Stone", x + 3.0, 2.66),
         monster("Monster_K", x + 4.0, 1.7, colour="red", static=True),
         monster("IceMonster", x + 4.0, 2.66, ice=True),
+        tutorial(x + 3.5, 0.6, "portal_ice", [3.1, 0.9], [1.2, -0.18], arrow_rotation=168),
         deadline(),
     ]
 
