@@ -61,6 +61,7 @@ void WinMenu::ShowResult(const Universe& level, int stars) {
 void WinMenu::Show() {
     if (Universe::instance) Universe::instance->canTap = false;
     runtime().SetTimeScale(0);
+    shownAt_ = runtime().time().realTime;
 
     const int stage = Stage();
     const int level = Level();
@@ -112,6 +113,10 @@ void WinMenu::CountLanded() {
     // Fewer candies may fly than are earned: each carries its share, the last the rest.
     ShowBalance(landed >= flying ? balanceBefore_ + award_
                                  : balanceBefore_ + award_ * landed / std::max(flying, 1));
+}
+
+double WinMenu::secondsOnScreen() const {
+    return runtime().time().realTime - shownAt_;
 }
 
 void WinMenu::ShowBalance(int balance) {

@@ -49,8 +49,8 @@ class WinMenu : public Menu {
     /// Prefab of the burst effect spawned at a lit star.
     std::string burst_fx;
     CoinsAnimation* coinAnimation = nullptr;
-    /// "+N": the candies this result earns, beside their icon; its object is hidden when the
-    /// result earns none.
+    /// "+N": the candies this result earns, beside their icon (on the same object or below it);
+    /// its object is hidden when the result earns none.
     Text* awardText = nullptr;
     /// The candy balance, on the counter the candies fly to: the balance before the award
     /// when the screen shows, counting up as the candies land, the whole balance with the last.
@@ -96,6 +96,8 @@ class WinMenu : public Menu {
     const std::vector<int>& starFlags() const { return stars_; }
     /// Candies added to the balance by the last Show.
     int award() const { return award_; }
+    /// Real seconds since the last Show.
+    double secondsOnScreen() const;
 
   protected:
     /// Ad controller and remote configuration, reached through these so a game without them
@@ -123,6 +125,8 @@ class WinMenu : public Menu {
     int award_ = 0;
     /// The balance before the last Show's award.
     int balanceBefore_ = 0;
+    /// Real time of the last Show, seconds.
+    double shownAt_ = 0;
     Subscriptions levelEvents_;
 };
 

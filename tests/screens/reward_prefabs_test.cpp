@@ -107,6 +107,7 @@ TEST_F(RewardPrefabsTest, TheWinScreensCandiesCountUpOnItsCounterAsTheyLand) {
     menu->Show();
     EXPECT_EQ(menu->award(), 0);
     EXPECT_FALSE(menu->awardText->gameObject().activeSelf());
+    EXPECT_FALSE(root->FindPath("Panel/Award/Icon")->activeInHierarchy()) << "nor its icon";
     EXPECT_EQ(menu->candyCount->text, std::to_string(40 + award));
 }
 
