@@ -19,6 +19,10 @@ void SoundButton::OnEnable() {
     ManualUpdate();
 }
 
+void SoundButton::Start() {
+    ManualUpdate();
+}
+
 void SoundButton::ManualUpdate() {
     SoundManager* sound = SoundManager::instance;
     if (!sound) return;

@@ -18,6 +18,9 @@ class SoundButton : public Component {
 
     /// Refreshes the icon whenever the button is switched on.
     void OnEnable() override;
+    /// Refreshes the icon again: a button switched on before the SoundManager's first frame
+    /// (the first main menu) saw its switches before they were read from the store.
+    void Start() override;
 
     /// One step along the cycle; nothing without a SoundManager.
     void BT_Click();

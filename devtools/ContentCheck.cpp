@@ -17,6 +17,7 @@
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
 #include "devtools/SoundCoverage.h"
+#include "devtools/TaleContentCheck.h"
 #include "game/GameHost.h"
 #include "i18n/LocalisedText.h"
 #include "level/Cookie.h"
@@ -28,6 +29,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -277,6 +279,13 @@ void ContentCheck::CheckScenes(ContentReport& report) {
     }
 }
 
+void ContentCheck::CheckTales(ContentReport& report) {
+    GameHost host(ScratchGame(options_.assetsDir));
+    TaleContentFindings tales = CheckTaleContent(host.runtime().scenes());
+    report.problems.insert(report.problems.end(), tales.problems.begin(), tales.problems.end());
+    if (!tales.comingSoon.empty()) report.notes.push_back(tales.comingSoon);
+}
+
 void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
     LevelContentLine line;
     line.level = file.stem().string();
@@ -411,6 +420,7 @@ ContentReport ContentCheck::Run() {
         report.problems.push_back((options_.assetsDir / "levels").string() + ": no levels");
     for (const fs::path& file : levels) CheckLevel(file, report);
     CheckSounds(report);
+    CheckTales(report);
     return report;
 }
 

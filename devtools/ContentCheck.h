@@ -49,6 +49,8 @@ struct ContentReport {
     std::vector<LevelContentLine> levels;
     /// Every broken rule, one line each, naming the file.
     std::vector<std::string> problems;
+    /// Facts worth a line that break no rule (the tales still to come).
+    std::vector<std::string> notes;
     bool ok() const { return problems.empty(); }
 };
 
@@ -69,7 +71,9 @@ struct ContentReport {
 /// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
 ///   the level offers (three with a cookie, two without), and plays the same at each of
 ///   kContentFrameRates (FrameRateCheck);
-/// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one.
+/// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one;
+/// - no tale can be played while it lacks levels (CheckTaleContent); the tales still to come
+///   are a note.
 ///
 /// Runs on the calling thread (the solver spreads its simulations over `threads`).
 class ContentCheck {
@@ -90,6 +94,8 @@ class ContentCheck {
     /// The names the code asks for exist, and every clip can be played; after everything else,
     /// which feeds `sounds_`.
     void CheckSounds(ContentReport& report);
+    /// CheckTaleContent on the assets' scenes.
+    void CheckTales(ContentReport& report);
     /// MissingNames of `scene`, built from `file`, into the report; counts its sounds.
     void Survey(const Scene& scene, const std::filesystem::path& file, ContentReport& report);
     void CheckLevel(const std::filesystem::path& file, ContentReport& report);

@@ -121,12 +121,8 @@ class Tour {
         Through("Canvas/MainMenu/PlayButton");
         game_.Tap("Canvas/stageMenu/RightArrow");
         game_.RunFor(1.2);
-        Shot("tales_tale2_locked");
-        // Thirty stars, earned in tale 4 so that tale 1 stays new.
-        for (int level = 1; level <= 10; ++level) Progress::SaveLevel(4, level, 1, {1, 1, 1}, 0, 0);
-        tales().ManualUpdate();
-        game_.Frames(2);
-        Shot("tales_tale2_open");
+        // Tale 2 has no levels yet: locked whatever the stars, "Coming soon".
+        Shot("tales_tale2_coming_soon");
         game_.Tap("Canvas/stageMenu/LeftArrow");
         game_.RunFor(1.2);
     }
@@ -142,17 +138,6 @@ class Tour {
         Through("Canvas/stageMenu/Strip/Tale1");
         Shot("levels_tale1_stars");
         Through("Canvas/levels1Menu/BackButton");
-        game_.Tap("Canvas/stageMenu/RightArrow");
-        game_.RunFor(1.2);
-        for (int level = 1; level <= 18; ++level)
-            Progress::SaveLevel(2, level, 1, {1, level % 2, level % 3 == 0}, 0, 0);
-        Through("Canvas/stageMenu/Strip/Tale2");
-        game_.Tap("Canvas/levels2Menu/RightArrow");
-        game_.RunFor(1.2);
-        Shot("levels_tale2_page2");
-        Through("Canvas/levels2Menu/BackButton");
-        game_.Tap("Canvas/stageMenu/LeftArrow");
-        game_.RunFor(1.2);
     }
 
     void Cartoon() {

@@ -8,6 +8,7 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "flow/TaleContent.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -25,8 +26,6 @@ thread_local GameManager* GameManager::instance = nullptr;
 namespace {
 constexpr int kConversionThreshold = 300;  ///< balances above this come from an old version
 constexpr float kTabletDiagonalInches = 6.5f;
-constexpr int kLevelsOfFirstTale = 15;
-constexpr int kLevelsOfLaterTales = 30;
 constexpr double kUnloadPollSeconds = 0.1;        ///< real time
 constexpr float kOpenAfterReloadSeconds = 0.03f;  ///< real time
 constexpr const char* kMenuMusic = "musicMenu";
@@ -92,8 +91,7 @@ std::string GameManager::CartoonSceneName(int stage) {
 }
 
 bool GameManager::IsLastLevelOfTale(int stage, int level) {
-    return (stage == 1 && level == kLevelsOfFirstTale) ||
-           (stage >= 2 && level == kLevelsOfLaterTales);
+    return level > 0 && level == TaleContent::LevelCount(stage);
 }
 
 Shutter* GameManager::Curtain() {

@@ -5,11 +5,13 @@
 #include "flow/GameManager.h"
 #include "flow/Menu.h"
 #include "flow/Shutter.h"
+#include "flow/TaleContent.h"
 #include "flow/TaleLocks.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
 
 namespace wr {
@@ -74,6 +76,8 @@ Sequence MenuManager::c_GoToNextStage() {
     if (stageMenu) PressStageRight(*stageMenu);
     co_await WaitSeconds(0.5);
     if (Progress::GetTale(finishedTale)) co_return;
+    // A next tale still to come keeps its lock.
+    if (!TaleContent::LevelsPresent(runtime().scenes(), finishedTale + 1)) co_return;
     if (Animator* locker = TaleLocker(finishedTale)) locker->SetInteger("state", 1);
 }
 

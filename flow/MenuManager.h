@@ -87,7 +87,8 @@ class MenuManager : public Component {
     /// Starts the end-of-tale sequence on game time: shows the finished tale's level list,
     /// after 1 s presses its back button (back to the tale screen), after 1 s more presses the
     /// tale screen's right arrow, and 0.5 s later plays the opening of the next tale's lock
-    /// unless the finished tale was unlocked with candies.
+    /// unless the finished tale was unlocked with candies or the next tale's levels are still
+    /// to come (TaleContent).
     void GoToNextStage();
 
   protected:

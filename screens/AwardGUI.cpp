@@ -1,6 +1,7 @@
 #include "screens/AwardGUI.h"
 
 #include "audio/SoundManager.h"
+#include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/WinMenu.h"
 
 namespace wr {
 
@@ -30,11 +32,21 @@ void AwardGUI::Hide() {
     if (ani) ani->SetInteger("state", 0);
 }
 
+double AwardGUI::WinScreenStillReading() const {
+    const MenuManager* menus = MenuManager::instance;
+    const auto* win = menus ? dynamic_cast<const WinMenu*>(menus->winMenu) : nullptr;
+    if (!win || !win->onScene) return 0;
+    return kWinScreenReadSeconds - win->secondsOnScreen();
+}
+
 Sequence AwardGUI::c_ShowAward(std::string name, std::string description, std::string iconSprite) {
     const std::string font = LocalisationManager::Font();
     if (awardName) awardName->font = font;
     if (awardDescription) awardDescription->font = font;
 
+    // The win screen's title, stars and candies are read first: the plate drops over the title.
+    for (double wait = WinScreenStillReading(); wait > 0; wait = WinScreenStillReading())
+        co_await WaitRealSeconds(wait);
     if (isShowing()) {
         co_await WaitRealSeconds(1);
         StartSequence(c_ShowAward(std::move(name), std::move(description), std::move(iconSprite)));

@@ -27,8 +27,13 @@ class AwardGUI : public Component, public AwardPopup {
 
     void Awake() override;
 
+    /// Real seconds of a win screen's showing during which no pop-up comes: its title, stars
+    /// and candies are read first.
+    static constexpr double kWinScreenReadSeconds = 3.5;
+
     /// Lights the "newItem" badge in the store and shows the pop-up; while another award is on
-    /// screen it retries once a second of real time until the pop-up is hidden.
+    /// screen it retries once a second of real time until the pop-up is hidden, and over a win
+    /// screen it waits until kWinScreenReadSeconds of its showing have passed.
     void ShowAward(const std::string& name, const std::string& description,
                    const std::string& iconSprite) override;
     /// "state" 0: the pop-up animates out.
@@ -37,6 +42,8 @@ class AwardGUI : public Component, public AwardPopup {
     bool isShowing() const;
 
   private:
+    /// Real seconds until a win screen on scene has been read; 0 without one.
+    double WinScreenStillReading() const;
     Sequence c_ShowAward(std::string name, std::string description, std::string iconSprite);
     /// Without an animator the pop-up still keeps its state here.
     int state_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Image.h"
+#include "screens/CoinsAnimation.h"
 
 namespace wr {
 
@@ -60,7 +61,11 @@ void Coin::MoveToObject() {
     if (!tweens || !moveToObject) return;
     tweens->Move(
         gameObject(), moveToObject->WorldPosition(), time,
-        {.ease = Ease::SineIn, .useRealTime = true, .onComplete = [this] { SetAlpha(0); }});
+        {.ease = Ease::SineIn, .useRealTime = true, .onComplete = [this] {
+             SetAlpha(0);
+             if (auto* fly = parentObject ? parentObject->GetComponent<CoinsAnimation>() : nullptr)
+                 fly->CoinLanded();
+         }});
 }
 
 void Coin::Destroy() {

@@ -36,7 +36,8 @@ class Coin : public Component {
     void Reset();
     /// Jumps to the controller's origin and starts the burst.
     void MoveToPosition();
-    /// The final flight to `moveToObject`, eased in; invisible on arrival.
+    /// The final flight to `moveToObject`, eased in; invisible on arrival, where it tells the
+    /// controller (CoinsAnimation::CoinLanded).
     void MoveToObject();
     /// Cancels the pending burst.
     void Destroy();

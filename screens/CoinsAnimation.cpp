@@ -1,5 +1,7 @@
 #include "screens/CoinsAnimation.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +22,7 @@ void CoinsAnimation::Awake() {
 }
 
 void CoinsAnimation::Reset() {
+    landed_ = 0;
     float nextDelay = 0;
     for (size_t i = 0; i < coins.size(); ++i) {
         GameObject* object = coins[i];
@@ -61,6 +64,15 @@ void CoinsAnimation::Destroy() {
         if (Coin* coin = object->GetComponent<Coin>()) coin->Destroy();
     }
     if (TweenSystem* tweens = runtime().GetSystem<TweenSystem>()) tweens->KillAll(TweenKind::Move);
+}
+
+void CoinsAnimation::CoinLanded() {
+    ++landed_;
+    onCoinLanded.Fire();
+}
+
+int CoinsAnimation::flying() const {
+    return std::clamp(countOfCoins, 0, static_cast<int>(coins.size()));
 }
 
 std::string CoinsAnimation::SoundFor(int count) {

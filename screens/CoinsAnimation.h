@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace wr {
 
@@ -24,6 +25,8 @@ class CoinsAnimation : public Component {
     float time = 1;
     /// The candy objects, each with a Coin.
     std::vector<GameObject*> coins;
+    /// Fired each time a candy of the fly reaches `moveToObject` (a counter counts up with it).
+    Event onCoinLanded;
 
     /// Seconds between two candies bursting out.
     static constexpr float kStepDelay = 0.03f;
@@ -43,8 +46,17 @@ class CoinsAnimation : public Component {
     /// for exactly 10; "" (none) for 0 or more than 10.
     static std::string SoundFor(int count);
 
+    /// Called by a Coin on arrival: counts it and fires onCoinLanded.
+    void CoinLanded();
+    /// Candies that have reached the counter since the last Reset.
+    int landed() const { return landed_; }
+    /// Candies the last Reset set flying: countOfCoins, capped by the list.
+    int flying() const;
+
   private:
     Sequence c_Fly();
+
+    int landed_ = 0;
 };
 
 }  // namespace wr

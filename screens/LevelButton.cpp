@@ -6,8 +6,11 @@
 
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
+#include "flow/InformMenu.h"
 #include "flow/MenuManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/Progress.h"
@@ -65,18 +68,42 @@ void LevelButton::BT_StartLevel() {
                      : nullptr;
     if (list && !list->canClickButton) return;
     if (list) list->StartSwipeGuard();
+    if (!runtime().scenes().Exists(GameManager::LevelSceneName(stage, numberOfLevel))) {
+        spdlog::error("level {}-{}: no scene to load, the list stays", stage, numberOfLevel);
+        SelectionFlow::Click();
+        TellLevelMissing();
+        return;
+    }
     SelectionFlow::CloseCurtain([this] { t_StartLevel(); });
     if (SoundManager::instance) SoundManager::instance->PlayMusic("musicGame", true);
     SelectionFlow::Click();
 }
 
 void LevelButton::t_StartLevel() {
-    if (GameManager::instance) GameManager::instance->LoadLevel(numberOfLevel);
+    GameManager* manager = GameManager::instance;
+    if (manager) manager->LoadLevel(numberOfLevel);
+    if (!manager || !manager->activeScene) {
+        // The scene refused to build (the log says why): back to the list it was chosen on.
+        if (manager) {
+            manager->inLevel = false;
+            manager->PlayMusic();
+        }
+        SelectionFlow::OpenCurtain(0);
+        TellLevelMissing();
+        return;
+    }
     SelectionFlow::HideStatusBar();
     if (MenuManager::instance) {
         SelectionFlow::Hide(MenuManager::instance->GetLevelMenu());
         SelectionFlow::Show(MenuManager::instance->gameMenu);
     }
+}
+
+void LevelButton::TellLevelMissing() {
+    auto* inform = MenuManager::instance
+                       ? dynamic_cast<InformMenu*>(MenuManager::instance->informMenu)
+                       : nullptr;
+    if (inform) inform->ShowMessage(kLevelMissingText);
 }
 
 }  // namespace wr

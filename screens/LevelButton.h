@@ -16,6 +16,9 @@ class GameObject;
 /// the owning LevelsMenu renames and renumbers the buttons of its later pages.
 class LevelButton : public Component {
   public:
+    /// The message shown when the level cannot be loaded.
+    static constexpr const char* kLevelMissingText = "level_missing";
+
     /// The button on this object, taken at creation.
     Button* button = nullptr;
     /// The star plate, shown while the level is open.
@@ -38,13 +41,20 @@ class LevelButton : public Component {
     void SetNumber(int number);
     /// Refreshes the button from the saved "open" and star flags of its level.
     void ManualUpdate();
-    /// The button's tap: closes the curtain for the level and starts the game music.
+    /// The button's tap: closes the curtain for the level and starts the game music; a level
+    /// with no scene to load only brings up the information screen, over the list.
     void BT_StartLevel();
-    /// Loads the level behind the closed curtain and swaps the list for the in-level HUD.
+    /// Loads the level behind the closed curtain and swaps the list for the in-level HUD; a
+    /// level scene that does not build opens the curtain on the list again, with the
+    /// information screen over it.
     void t_StartLevel();
 
     /// The digit characters of `name`, in order.
     static std::string Digits(const std::string& name);
+
+  private:
+    /// The information screen with kLevelMissingText.
+    void TellLevelMissing();
 };
 
 }  // namespace wr

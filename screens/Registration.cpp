@@ -286,6 +286,8 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Field("completeText", &WinMenu::completeText)
         .Field("burst_fx", &WinMenu::burst_fx)
         .Field("coinAnimation", &WinMenu::coinAnimation)
+        .Field("awardText", &WinMenu::awardText)
+        .Field("candyCount", &WinMenu::candyCount)
         .Field("countOfStars", &WinMenu::countOfStars)
         .Field("oneMoreStar", &WinMenu::oneMoreStar)
         .Op("Show", &WinMenu::Show)

@@ -53,6 +53,15 @@ void Stage::PresentLocked(int stars, int needed) {
     if (countOfStars) countOfStars->text = std::to_string(stars) + "/" + std::to_string(needed);
 }
 
+void Stage::PresentComingSoon() {
+    SetSelectable(false);
+    Show(comingSoon, true);
+    Show(plateStars, false);
+    Show(comics, true);
+    Show(locker, true);
+    Show(buttonShop, false);
+}
+
 Animator* Stage::LockerAnimator() const {
     return locker ? locker->GetComponent<Animator>() : nullptr;
 }

@@ -23,7 +23,7 @@ class Stage : public Component {
     /// The lock, shown while the tale is locked; its animator's "state" 1 plays the opening
     /// of the lock at the end of the previous tale.
     GameObject* locker = nullptr;
-    /// Hidden by every refresh.
+    /// "Coming soon": shown only while the tale's levels are not all there.
     GameObject* comingSoon = nullptr;
     /// The tale's comics picture, shown in every state.
     GameObject* comics = nullptr;
@@ -36,6 +36,9 @@ class Stage : public Component {
     void PresentOpen();
     /// A locked tale: not selectable, lock, plate reading "stars/needed", unlock widget.
     void PresentLocked(int stars, int needed);
+    /// A tale whose levels are still to come: not selectable, lock, "Coming soon", no plate and
+    /// no unlock widget, whatever the player holds.
+    void PresentComingSoon();
 
     /// The animator of `locker`; nullptr without a lock or an animator on it.
     Animator* LockerAnimator() const;

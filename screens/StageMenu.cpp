@@ -5,9 +5,11 @@
 #include "audio/SoundManager.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
+#include "flow/TaleContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
 #include "screens/SelectionFlow.h"
 #include "screens/Stage.h"
@@ -77,9 +79,11 @@ void StageMenu::InitStages() {
             page->PresentAsLastPage();
             continue;
         }
+        const int tale = i + 1;
         const int needed = StarsToOpen(index);
-        const bool open = total >= needed || (i >= 1 && Progress::GetTale(i + 1));
-        if (open)
+        if (!TaleContent::LevelsPresent(runtime().scenes(), tale))
+            page->PresentComingSoon();
+        else if (TaleContent::IsOpen(runtime().scenes(), tale, total, needed))
             page->PresentOpen();
         else
             page->PresentLocked(total, needed);

@@ -15,9 +15,10 @@ class GameObject;
 /// arrows, the page dots or a swipe, and a last page that is always open (the sibling game's
 /// page once level 10 of tale 1 is open, tale 5 before).
 ///
-/// Page `i` shows tale i + 1 on every page but the sibling game's; tale i + 1 is open when the
-/// player's stars over all tales reach entry i of GameManager::starsForOpenStage, or when it
-/// was unlocked with candies. The number of pages is fixed when the screen is first created.
+/// Page `i` shows tale i + 1 on every page but the sibling game's; tale i + 1 reads "Coming
+/// soon" while its levels are not all there, and else is open when the player's stars over all
+/// tales reach entry i of GameManager::starsForOpenStage, or when it was unlocked with candies
+/// (TaleContent decides). The number of pages is fixed when the screen is first created.
 ///
 /// Paging, drags and the two guards are PagedMenu's; the locks are offered to the end-of-tale
 /// sequence as TaleLocks. Main thread only.

@@ -61,6 +61,7 @@ void WinMenu::ShowResult(const Universe& level, int stars) {
 void WinMenu::Show() {
     if (Universe::instance) Universe::instance->canTap = false;
     runtime().SetTimeScale(0);
+    shownAt_ = runtime().time().realTime;
 
     const int stage = Stage();
     const int level = Level();
@@ -79,10 +80,17 @@ void WinMenu::Show() {
     Menu::Show();
 
     award_ = 0;
+    balanceBefore_ = Progress::Coins();
     if (coins > savedCoins) {
         award_ = coins - savedCoins;
         Progress::SetCoins(Progress::Coins() + award_);
     }
+    if (awardText) {
+        awardText->text = "+" + std::to_string(award_);
+        awardText->gameObject().SetActive(award_ > 0);
+    }
+    // Without candies to fly the counter has nothing to wait for.
+    ShowBalance(award_ > 0 && coinAnimation ? balanceBefore_ : Progress::Coins());
 
     if (coinAnimation) {
         coinAnimation->countOfCoins = award_;
@@ -93,6 +101,26 @@ void WinMenu::Show() {
 
     Progress::SaveLevel(stage, level, 1, stars_, 0, coins);
     StartSequence(c_AwardCheck());
+}
+
+void WinMenu::Awake() {
+    if (coinAnimation) coinAnimation->onCoinLanded.Add([this] { CountLanded(); });
+}
+
+void WinMenu::CountLanded() {
+    const int flying = coinAnimation ? coinAnimation->flying() : 0;
+    const int landed = coinAnimation ? coinAnimation->landed() : 0;
+    // Fewer candies may fly than are earned: each carries its share, the last the rest.
+    ShowBalance(landed >= flying ? balanceBefore_ + award_
+                                 : balanceBefore_ + award_ * landed / std::max(flying, 1));
+}
+
+double WinMenu::secondsOnScreen() const {
+    return runtime().time().realTime - shownAt_;
+}
+
+void WinMenu::ShowBalance(int balance) {
+    if (candyCount) candyCount->text = std::to_string(balance);
 }
 
 Sequence WinMenu::c_AwardCheck() {

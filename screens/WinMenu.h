@@ -49,6 +49,12 @@ class WinMenu : public Menu {
     /// Prefab of the burst effect spawned at a lit star.
     std::string burst_fx;
     CoinsAnimation* coinAnimation = nullptr;
+    /// "+N": the candies this result earns, beside their icon (on the same object or below it);
+    /// its object is hidden when the result earns none.
+    Text* awardText = nullptr;
+    /// The candy balance, on the counter the candies fly to: the balance before the award
+    /// when the screen shows, counting up as the candies land, the whole balance with the last.
+    Text* candyCount = nullptr;
     int countOfStars = 0;
     int coins = 0;
     int savedCoins = 0;
@@ -59,6 +65,7 @@ class WinMenu : public Menu {
     /// Seconds of real time a burst effect lives.
     static constexpr double kEffectSeconds = 2;
 
+    void Awake() override;
     /// The win sequence.
     void Show() override;
     /// Shows the pops star's place exactly when `level` has a pop allowance and the cookie
@@ -89,6 +96,8 @@ class WinMenu : public Menu {
     const std::vector<int>& starFlags() const { return stars_; }
     /// Candies added to the balance by the last Show.
     int award() const { return award_; }
+    /// Real seconds since the last Show.
+    double secondsOnScreen() const;
 
   protected:
     /// Ad controller and remote configuration, reached through these so a game without them
@@ -104,12 +113,20 @@ class WinMenu : public Menu {
     virtual int FirstTimeAdsInLevel();
 
   private:
+    /// The counter after `coinAnimation` landed another candy.
+    void CountLanded();
+    void ShowBalance(int balance);
+
     Sequence c_AwardCheck();
     Sequence c_RemoveEffect(GameObject* fx);
     void Leave();
     void Click();
     std::vector<int> stars_{0, 0, 0};
     int award_ = 0;
+    /// The balance before the last Show's award.
+    int balanceBefore_ = 0;
+    /// Real time of the last Show, seconds.
+    double shownAt_ = 0;
     Subscriptions levelEvents_;
 };
 

@@ -12,6 +12,11 @@
 
 namespace wr {
 
+namespace {
+/// Where a scene without a builder or a file of its own is looked for, in this order.
+constexpr const char* kSceneFolders[] = {"scenes/", "levels/"};
+}  // namespace
+
 SceneManager::SceneManager(Runtime& runtime) : runtime_(runtime) {}
 SceneManager::~SceneManager() = default;
 
@@ -37,7 +42,7 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
             file = it->second.string();
             text = Resources::ReadFile(it->second);
         } else {
-            for (const char* folder : {"scenes/", "levels/"}) {
+            for (const char* folder : kSceneFolders) {
                 file = std::string(folder) + name + ".json";
                 if ((text = Resources::ReadFile(runtime_.resources().Path(file)))) break;
             }
@@ -97,6 +102,16 @@ Scene& SceneManager::CreateScene(const std::string& name) {
     if (!active_) active_ = raw;
     raw->Activate();
     return *raw;
+}
+
+bool SceneManager::Exists(const std::string& name) const {
+    if (builders_.count(name)) return true;
+    std::error_code ec;
+    if (auto it = files_.find(name); it != files_.end())
+        return std::filesystem::is_regular_file(it->second, ec);
+    return std::any_of(std::begin(kSceneFolders), std::end(kSceneFolders), [&](const char* folder) {
+        return runtime_.resources().Exists(folder + name + ".json");
+    });
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {

@@ -45,6 +45,9 @@ class SceneManager {
     /// An empty scene made in code, loaded at once.
     Scene& CreateScene(const std::string& name);
 
+    /// Whether scene `name` has something to build it from: a builder, its own file, or a
+    /// file in the assets folder. Says nothing of whether that file builds.
+    bool Exists(const std::string& name) const;
     Scene* GetSceneByName(const std::string& name) const;
     Scene* activeScene() const { return active_; }
     bool SetActiveScene(Scene* scene);

@@ -102,16 +102,17 @@ InputSystem* Window::Input() {
 Vec2 Window::ToPixels(float x, float y) const {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window_.get()), &pw, &ph);
+    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     const float sx = ww > 0 && pw > 0 ? static_cast<float>(pw) / ww : 1;
     const float sy = wh > 0 && ph > 0 ? static_cast<float>(ph) / wh : 1;
     return {x * sx, y * sy};
 }
 
 void Window::UpdateDeviceInfo() {
+    // The window's own size in pixels, as the system last reported it: the renderer's output
+    // (a software renderer's surface) may still have the size from before a change.
     int pw = 0, ph = 0;
-    if (SDL_GetRendererOutputSize(SDL_GetRenderer(window_.get()), &pw, &ph) != 0)
-        SDL_GetWindowSize(window_.get(), &pw, &ph);
+    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
     DeviceInfo& device = runtime_.device();
     device.screenWidth = pw;
     device.screenHeight = ph;
@@ -119,6 +120,16 @@ void Window::UpdateDeviceInfo() {
     const int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         device.dpi = dpi;
+}
+
+void Window::FollowDrawableSize() {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+    const DeviceInfo& device = runtime_.device();
+    if (pw == device.screenWidth && ph == device.screenHeight) return;
+    spdlog::debug("window: drawable size {}x{} without a size event (was {}x{})", pw, ph,
+                  device.screenWidth, device.screenHeight);
+    UpdateDeviceInfo();
 }
 
 void Window::SaveSize(bool now) {
@@ -142,6 +153,7 @@ void Window::PumpEvents() {
     Input();  // wires the full-screen keys as soon as there is an input system
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    FollowDrawableSize();
     SaveSize(false);
 
     const bool paced = renderSystem_ && renderSystem_->device().vsync() && !paused_;

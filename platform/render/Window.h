@@ -35,7 +35,8 @@ struct WindowOptions {
 /// mouse and touches (in drawable pixels) and keys to the runtime's InputSystem, tells the
 /// runtime when the app is paused (minimised, hidden or its focus lost) and resumed (restored,
 /// shown or focused again), and asks it to quit, paused first, when the window is closed. Keeps
-/// runtime.device() up to date (drawable size, dpi). Main thread only; one window per process.
+/// runtime.device() up to date (the window's size in pixels, re-read every frame; dpi). Main
+/// thread only; one window per process.
 ///
 /// The app's main loop:
 ///
@@ -88,6 +89,10 @@ class Window {
   private:
     void HandleEvent(const SDL_Event& event);
     void UpdateDeviceInfo();
+    /// Re-reads the window's size in pixels every frame: a toggle of full screen may change it
+    /// later than asked, or without a size event (under some window managers, or none), and the
+    /// layout must match the window, never the size that was requested.
+    void FollowDrawableSize();
     void SaveSize(bool now);
     Vec2 ToPixels(float x, float y) const;
     InputSystem* Input();

@@ -15,9 +15,6 @@ using Screens = std::set<std::string>;
 class FirstRoad : public test::RoadTest {
   protected:
     StageMenu& tales() { return *dynamic_cast<StageMenu*>(menus().stageMenu); }
-    std::string Plate(int page) {
-        return tales().stages.at(page)->GetComponent<Stage>()->countOfStars->text;
-    }
 };
 
 TEST_F(FirstRoad, FromTheMainMenuThroughTheCartoonIntoLevelOneAndBackOut) {
@@ -30,8 +27,10 @@ TEST_F(FirstRoad, FromTheMainMenuThroughTheCartoonIntoLevelOneAndBackOut) {
     EXPECT_GT(toTales.open, toTales.closed);
     EXPECT_LT(toTales.open, 2.0);
     EXPECT_EQ(ScreensUp(), (Screens{"stageMenu", "HUDMenu"})) << "with the status bar";
-    EXPECT_EQ(Plate(1), "0/30") << "tale 2 is locked";
-    EXPECT_TRUE(tales().stages.at(1)->GetComponent<Stage>()->locker->activeSelf());
+    const Stage& tale2 = *tales().stages.at(1)->GetComponent<Stage>();
+    EXPECT_TRUE(tale2.comingSoon->activeSelf()) << "tale 2 has no levels yet";
+    EXPECT_FALSE(tale2.plateStars->activeSelf());
+    EXPECT_TRUE(tale2.locker->activeSelf());
 
     // Tale 1, with only level 1 open, starts with its cartoon.
     const CurtainTimes toCartoon = TapBehindTheCurtain("Canvas/stageMenu/Strip/Tale1");

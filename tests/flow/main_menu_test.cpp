@@ -327,5 +327,31 @@ TEST_F(MainMenuTest, EscapeDoesNothingWhileTheCurtainIsOn) {
     EXPECT_FALSE(game.menus().quitMenu->onScene);
 }
 
+struct StoredSound {
+    int music, sfx;
+    const char* icon;  ///< the one icon of the menu's sound button that shows
+};
+
+class MainMenuSoundButton : public ::testing::TestWithParam<StoredSound> {};
+
+// The manager reads the stored switches on its first frame, after the menu came up; the
+// button must not show its defaults meanwhile.
+TEST_P(MainMenuSoundButton, ShowsTheStoredSwitchesFromTheFirstFrame) {
+    test::MainSceneGame game;
+    game.game.runtime.store().SetInt("music", GetParam().music);
+    game.game.runtime.store().SetInt("sfx", GetParam().sfx);
+    game.StartMainScene();
+    std::string shown;
+    for (const char* icon : {"AllOn", "MusicOff", "AllOff"})
+        if (game.Find(std::string("Canvas/MainMenu/BottomBar/Sound/") + icon)->activeSelf())
+            shown += (shown.empty() ? "" : "+") + std::string(icon);
+    EXPECT_EQ(shown, GetParam().icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, MainMenuSoundButton,
+                         ::testing::Values(StoredSound{0, 0, "AllOn"},
+                                           StoredSound{1, 0, "MusicOff"},
+                                           StoredSound{1, 1, "AllOff"}));
+
 }  // namespace
 }  // namespace wr

@@ -178,10 +178,21 @@ TEST_F(MenuManagerTest, GetLevelMenuFallsBackToTheFirstTale) {
     }
 }
 
-class EndOfTale : public MenuManagerTest, public ::testing::WithParamInterface<bool> {};
+struct TaleEnd {
+    bool finishedTaleBought;
+    bool nextTaleHasLevels;
+    const char* name;
+};
+
+class EndOfTale : public MenuManagerTest, public ::testing::WithParamInterface<TaleEnd> {};
 
 TEST_P(EndOfTale, ShowsTheListReturnsToTheTalesTurnsRightAndOpensTheNextLock) {
-    const bool finishedTaleBought = GetParam();
+    const bool finishedTaleBought = GetParam().finishedTaleBought;
+    const bool lockOpens = !finishedTaleBought && GetParam().nextTaleHasLevels;
+    if (GetParam().nextTaleHasLevels)
+        for (int level = 1; level <= 30; ++level)
+            screens.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(3, level),
+                                                          [](Scene&) {});
     LockerManager* manager = nullptr;
     ProbeLevels* levels2 = nullptr;
     Load([&](Scene& s) {
@@ -206,7 +217,7 @@ TEST_P(EndOfTale, ShowsTheListReturnsToTheTalesTurnsRightAndOpensTheNextLock) {
     screens.Frames(160);
 
     EXPECT_EQ(log.names, (std::vector<std::string>{"BT_Back:Levels2", "BT_Right:StageMenu"}));
-    if (finishedTaleBought) {
+    if (!lockOpens) {
         EXPECT_TRUE(manager->entries.empty());
         EXPECT_EQ(manager->locker->GetInteger("state"), 0);
         ASSERT_EQ(log.gameTimes.size(), 2u);
@@ -223,7 +234,11 @@ TEST_P(EndOfTale, ShowsTheListReturnsToTheTalesTurnsRightAndOpensTheNextLock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuManager, EndOfTale, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(MenuManager, EndOfTale,
+                         ::testing::Values(TaleEnd{false, true, "NextTaleOpens"},
+                                           TaleEnd{true, true, "FinishedTaleBought"},
+                                           TaleEnd{false, false, "NextTaleStillToCome"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuManagerTest, EndOfTaleWithoutTheScreensButtonsGoesOn) {
     MenuManager* manager = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+
+#include <SDL2/SDL.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -98,6 +101,31 @@ TEST_F(WindowTest, FullScreenKeysToggleFullScreen) {
     input->Push(KeyEvent{Key::Enter, true});
     game.Frames(1);
     EXPECT_FALSE(window.fullScreen());
+}
+
+TEST_F(WindowTest, TheLayoutFollowsTheWindowsSizeWhenNoSizeEventComes) {
+    Window window(game.runtime);
+    window.PumpEvents();
+    const auto drawable = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window.handle(), &w, &h);
+        return std::pair{w, h};
+    };
+    const auto layout = [&] {
+        return std::pair{game.runtime.device().screenWidth, game.runtime.device().screenHeight};
+    };
+    // The system changes the size and its event is lost, as without a window manager.
+    SDL_SetWindowSize(window.handle(), 1000, 600);
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    window.PumpEvents();
+    EXPECT_EQ(layout(), (std::pair{1000, 600}));
+    // Full screen and back, each followed by the size the window really has.
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        window.ToggleFullScreen();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        window.PumpEvents();
+        EXPECT_EQ(layout(), drawable()) << "toggle " << toggle;
+    }
 }
 
 TEST_F(WindowTest, DrawsAndCapturesThroughTheWindowsRenderer) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/MenuManager.h"
 #include "i18n/LocalisationManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
@@ -13,6 +14,7 @@
 #include "screens/AwardsMenu.h"
 #include "screens/BT_Award.h"
 #include "screens/RewardsFixture.h"
+#include "screens/WinMenu.h"
 #include "services/SocialManager.h"
 
 namespace wr::test {
@@ -69,6 +71,34 @@ TEST_F(AwardsTest, ASecondAwardWaitsUntilTheFirstIsHidden) {
         g.Frames(1);
     EXPECT_EQ(gui.awardDescription->text, "second");
     EXPECT_LE(g.game.runtime.time().realTime - hiddenAt, 1.05) << "retries once a second";
+    EXPECT_TRUE(gui.isShowing());
+}
+
+TEST_F(AwardsTest, OverAWinScreenTheAwardWaitsUntilTheTitleHasBeenRead) {
+    AwardGUI& gui = Popup();
+    g.Manager(1, 8);
+    MenuManager* menus = nullptr;
+    g.Build("MenuManager", [&](GameObject& o) { menus = o.AddComponent<MenuManager>(); });
+    GameObject* winObject = g.game.runtime.Instantiate("screens/WinMenu");
+    ASSERT_NE(winObject, nullptr);
+    auto* win = winObject->GetComponent<WinMenu>();
+    winObject->SetActive(false);
+    menus->winMenu = win;
+    win->countOfStars = 3;
+    win->Show();
+    gui.ShowAward("New award!", "Pupil", "a");
+    EXPECT_FALSE(gui.isShowing()) << "not over the title as it comes in";
+    g.RunFor(AwardGUI::kWinScreenReadSeconds - 0.2);
+    EXPECT_FALSE(gui.isShowing());
+    g.RunFor(0.3);
+    EXPECT_TRUE(gui.isShowing());
+    EXPECT_EQ(gui.awardDescription->text, "Pupil");
+
+    // Without a win screen up, at once.
+    gui.Hide();
+    win->Hide();
+    g.RunFor(0.5);
+    gui.ShowAward("New award!", "again", "a");
     EXPECT_TRUE(gui.isShowing());
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Text.h"
+#include "progress/Progress.h"
 #include "screens/AwardGUI.h"
 #include "screens/AwardInMenu.h"
 #include "screens/AwardsMenu.h"
@@ -68,6 +70,65 @@ TEST_F(RewardPrefabsTest, TheWinScreenLightsItsStarsAndFliesItsCandiesFromItsAni
     g.RunFor(0.5);
     EXPECT_FALSE(root->activeSelf()) << "the closing animation ends in A_Hide";
     EXPECT_FLOAT_EQ(g.game.runtime.timeScale(), 1);
+}
+
+TEST_F(RewardPrefabsTest, TheWinScreensCandiesCountUpOnItsCounterAsTheyLand) {
+    g.Manager(2, 5);
+    GameObject* root = Make("screens/WinMenu");
+    ASSERT_NE(root, nullptr);
+    WinMenu* menu = root->GetComponent<WinMenu>();
+    ASSERT_TRUE(menu->awardText && menu->candyCount);
+    root->SetActive(false);
+    Progress::SetCoins(40);
+
+    menu->countOfStars = 3;
+    menu->Show();
+    const int award = menu->award();
+    ASSERT_GT(award, 0);
+    EXPECT_EQ(menu->awardText->text, "+" + std::to_string(award)) << "beside the candy icon";
+    EXPECT_TRUE(menu->awardText->gameObject().activeInHierarchy());
+    EXPECT_EQ(menu->candyCount->text, "40") << "the balance before the award";
+    EXPECT_TRUE(menu->candyCount->gameObject().activeInHierarchy());
+
+    std::vector<int> shown{40};
+    for (int frame = 0; frame < 240; ++frame) {
+        g.Frames(1);
+        const int now = std::stoi(menu->candyCount->text);
+        if (now != shown.back()) shown.push_back(now);
+    }
+    EXPECT_EQ(shown.back(), 40 + award);
+    EXPECT_EQ(shown.size(), static_cast<size_t>(menu->coinAnimation->flying()) + 1)
+        << "one step for each candy that lands";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+
+    // A result that earns nothing more: no "+0", the counter shows the balance at once.
+    menu->ani->SetInteger("state", 1);
+    g.RunFor(0.5);
+    menu->Show();
+    EXPECT_EQ(menu->award(), 0);
+    EXPECT_FALSE(menu->awardText->gameObject().activeSelf());
+    EXPECT_FALSE(root->FindPath("Panel/Award/Icon")->activeInHierarchy()) << "nor its icon";
+    EXPECT_EQ(menu->candyCount->text, std::to_string(40 + award));
+}
+
+TEST_F(RewardPrefabsTest, TheWinScreensBackdropCoversTheScreenFromItsFirstFrame) {
+    g.Manager(2, 5);
+    GameObject* root = Make("screens/WinMenu");
+    ASSERT_NE(root, nullptr);
+    WinMenu* menu = root->GetComponent<WinMenu>();
+    root->SetActive(false);
+    menu->countOfStars = 1;
+    menu->Show();
+    GameObject* panel = root->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    bool popped = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        g.Frames(1);
+        EXPECT_EQ(root->local.scale, (Vec2{1, 1})) << "frame " << frame << ": the backdrop";
+        popped |= panel->local.scale.x < 1;
+    }
+    EXPECT_TRUE(popped) << "the content pops in";
+    EXPECT_EQ(panel->local.scale, (Vec2{1, 1}));
 }
 
 TEST_F(RewardPrefabsTest, TheAwardPopupHidesItselfAfterAWhile) {

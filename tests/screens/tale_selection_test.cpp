@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/GameManager.h"
+#include "flow/TaleContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -21,11 +23,15 @@ class TaleScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.Load()) << game.game.runtime.scenes().lastError();
-        // Stand-ins for the later levels of tale 1, so that loading one is seen.
-        for (int level = 1; level <= 15; ++level)
-            game.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(1, level),
-                                                       [](Scene&) {});
+        // Stand-ins for the levels of every tale, so that loading one is seen and each tale
+        // may open.
+        for (int tale = 1; tale <= TaleContent::kTales; ++tale)
+            for (int level = 1; TaleHasLevels(tale) && level <= TaleContent::LevelCount(tale);
+                 ++level)
+                game.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(tale, level),
+                                                           [](Scene&) {});
     }
+    virtual bool TaleHasLevels(int /*tale*/) const { return true; }
 
     StageMenu& tales() { return game.tales(); }
     GameObject& Page(int i) { return *tales().stages.at(i); }
@@ -133,6 +139,34 @@ TEST_F(TaleScreen, ATaleOpensAtItsStarRequirementOrByItsCandyFlag) {
         if (!c.open) {
             EXPECT_EQ(Plate(1), c.plate);
         }
+    }
+}
+
+/// Tale 2 without its levels, as a release ships the tales still to come.
+class TaleStillToCome : public TaleScreen {
+  protected:
+    bool TaleHasLevels(int tale) const override { return tale != 2; }
+};
+
+TEST_F(TaleStillToCome, StaysLockedAndReadsComingSoonWhateverThePlayerHolds) {
+    game.ShowTales();
+    struct Case {
+        int stars;
+        bool bought;
+    };
+    for (const Case& c : {Case{0, false}, Case{240, false}, Case{0, true}}) {
+        game.game.store.DeleteAll();
+        Progress::Init(game.manager().ProgressStart());
+        EarnStars(c.stars);
+        if (c.bought) Progress::SetTale(2);
+        tales().ManualUpdate();
+        EXPECT_FALSE(Selectable(1)) << c.stars << " stars, bought " << c.bought;
+        EXPECT_TRUE(Shown(PageWidgets(1).comingSoon));
+        EXPECT_TRUE(Shown(PageWidgets(1).locker));
+        EXPECT_FALSE(Shown(PageWidgets(1).plateStars)) << "no stars to collect";
+        EXPECT_FALSE(Shown(PageWidgets(1).buttonShop)) << "nothing to buy";
+        EXPECT_EQ(Selectable(2), c.stars >= 90) << "tale 3 has its levels";
+        EXPECT_FALSE(Shown(PageWidgets(2).comingSoon));
     }
 }
 
