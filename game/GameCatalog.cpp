@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "audio/Registration.h"
+#include "economy/Registration.h"
 #include "flow/Registration.h"
 #include "i18n/Registration.h"
 #include "level/Registration.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
         RegisterI18nTypes(registry);
         RegisterSoundTypes(registry);
         RegisterFlowTypes(registry);
+        RegisterEconomyTypes(registry);
         RegisterServiceTypes(registry);
         RegisterLevelTypes(registry);
         RegisterScreenTypes(registry);

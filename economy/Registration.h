@@ -1,0 +1,11 @@
+#pragma once
+
+namespace wr {
+
+class ComponentRegistry;
+
+/// Registers the components of economy/ for scene files: the energy timer, the base type
+/// GiftTimer and the two gift locks TimerCoins and TimerVideo.
+void RegisterEconomyTypes(ComponentRegistry& registry);
+
+}  // namespace wr
