@@ -232,6 +232,7 @@ void GameMenu::BT_Alarmy() {
         return;
     }
     SoundManager::Click();
+    ManualUpdate();
     MenuManager::SetLevelTaps(false);
     dialog->Show();
 }
