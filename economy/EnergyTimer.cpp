@@ -27,7 +27,7 @@ void EnergyTimer::OnApplicationPause(bool paused) {
 void EnergyTimer::Update() {
     if (instance != this) return;
     timer = CurrentTimer();
-    if (timerText) timerText->text = timer;
+    if (timerText && timerText->text != timer) timerText->text = timer;
     if (Progress::Energy() < Cap()) {
         visible = true;
         currentTimer = startFromTime + Period() - Now();

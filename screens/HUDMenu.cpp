@@ -73,7 +73,8 @@ void HUDMenu::ManualUpdateEnergy() {
     const int energy = Progress::Energy();
     const int full = GameManager::instance ? GameManager::instance->countOfEnergy : 0;
     if (timerOfEnergy) timerOfEnergy->gameObject().SetActive(energy != full);
-    if (countOfEnergy) countOfEnergy->text = std::to_string(energy) + "/" + std::to_string(full);
+    const std::string label = std::to_string(energy) + "/" + std::to_string(full);
+    if (countOfEnergy && countOfEnergy->text != label) countOfEnergy->text = label;
 }
 
 }  // namespace wr

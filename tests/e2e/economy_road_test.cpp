@@ -5,10 +5,10 @@
 
 #include "devtools/GameDriver.h"
 #include "flow/GameManager.h"
-#include "game/GameHost.h"
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "game/GameHost.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
