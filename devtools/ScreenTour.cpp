@@ -18,6 +18,7 @@
 #include "screens/AwardGUI.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
+#include "services/AdsManager.h"
 
 namespace wr {
 
@@ -56,6 +57,7 @@ class Tour {
         Notification();
         Wins();
         Menus();
+        Economy();
         return ok_ ? 0 : 1;
     }
 
@@ -221,6 +223,57 @@ class Tour {
         menus().rateMenu->Show();
         game_.RunFor(0.8);
         Shot("rate_prompt");
+    }
+
+    /// Taps `path`, saying so when it cannot, and lets `seconds` pass.
+    void Press(const std::string& path, double seconds = 0.6) {
+        if (!game_.Tap(path)) {
+            out_ << "could not tap " << path << "\n";
+            ok_ = false;
+        }
+        game_.RunFor(seconds);
+    }
+
+    /// The energy screen, a tale's unlock dialog and the shop over it, the candies of a free
+    /// video, and in a level the booster dialog and the booster's introduction.
+    void Economy() {
+        menus().rateMenu->Hide();
+        Through("Canvas/MainMenu/PlayButton");
+        Progress::SetEnergy(3);
+        Progress::SetCoins(40);
+        Press("Canvas/HUDMenu/AddEnergy");
+        Shot("energy");
+        Press("Canvas/energyMenu/Panel/CloseButton");
+        Press("Canvas/stageMenu/RightArrow", 1.2);
+        Press("Canvas/stageMenu/RightArrow", 1.2);
+        Press("Canvas/stageMenu/Strip/Tale3/Unlock");
+        Shot("unlock_tale");
+        Press("Canvas/unblockTale3Menu/Panel/Pay/Buy");
+        Shot("shop");
+        Press("Canvas/shopMenu/Panel/CloseButton");
+        Press("Canvas/unblockTale3Menu/Panel/CloseButton");
+        if (AdsManager* ads = AdsManager::instance) {
+            ads->ShowRewardedVideo("coins");
+            ads->GetGift();  // as the reward of a watched video
+        }
+        game_.RunFor(0.6);
+        Shot("items_added");
+        Press("Canvas/addItemsMenu/Panel/OkButton");
+        Press("Canvas/stageMenu/LeftArrow", 1.2);
+        Press("Canvas/stageMenu/LeftArrow", 1.2);
+
+        Through("Canvas/stageMenu/Strip/Tale1");
+        Through("Canvas/levels1Menu/Strip/Page1/2");
+        UntilPlaying();
+        Progress::SetAlarmy(0);
+        Press("Canvas/gameMenu/AlarmyButton");
+        Shot("boosters");
+        Press("Canvas/boostersMenu/Panel/CloseButton");
+        MenuManager::SetLevelTaps(false);
+        menus().newBoostersMenu->Show();
+        game_.RunFor(0.6);
+        Shot("new_booster");
+        Press("Canvas/newBoostersMenu/Panel/OkButton");
     }
 
     GameDriver game_;

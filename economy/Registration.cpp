@@ -5,8 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/EnergyTimer.h"
+#include "economy/GiftTimer.h"
 #include "economy/LocalNotification.h"
+#include "economy/TimerCoins.h"
+#include "economy/TimerVideo.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -63,6 +68,23 @@ void RegisterEconomyTypes(ComponentRegistry& registry) {
         .Field("icon", &LocalNotification::icon)
         .Op("SetNotification", &LocalNotification::SetNotification)
         .Op("CancelAllNotification", &LocalNotification::CancelAllNotification);
+
+    registry.Add<EnergyTimer>("EnergyTimer")
+        .Field("timerText", &EnergyTimer::timerText)
+        .Op("StartTimer", &EnergyTimer::StartTimer)
+        .Op("StopTimer", &EnergyTimer::StopTimer)
+        .Op("ManualUpdate", &EnergyTimer::ManualUpdate)
+        .Op("AddOneEnergy", &EnergyTimer::AddOneEnergy)
+        .Op("FillEnergy", &EnergyTimer::FillEnergy);
+
+    registry.AddBase<GiftTimer>()
+        .Op("SetTimer", &GiftTimer::SetTimer)
+        .Op("StopTimer", &GiftTimer::StopTimer)
+        .Op("MakeTick", &GiftTimer::MakeTick)
+        .Op("Grant", &GiftTimer::Grant);
+
+    registry.Add<TimerCoins>("TimerCoins").Inherits<GiftTimer>();
+    registry.Add<TimerVideo>("TimerVideo").Inherits<GiftTimer>();
 }
 
 }  // namespace wr

@@ -4,7 +4,8 @@ namespace wr {
 
 class ComponentRegistry;
 
-/// Registers the managers of economy/ for scene files: "LocalNotification". Needs no base type.
+/// Registers the components of economy/ for scene files: the energy timer, the base type
+/// GiftTimer, the two gift locks TimerCoins and TimerVideo, and LocalNotification.
 void RegisterEconomyTypes(ComponentRegistry& registry);
 
 }  // namespace wr

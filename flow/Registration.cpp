@@ -20,6 +20,13 @@
 
 namespace wr {
 
+namespace {
+
+/// The energy and gift periods: whole minutes, at least one and at most a week.
+constexpr Range kPeriod{.min = 0, .max = 7 * 24 * 60, .aboveMin = true, .unit = "minutes"};
+
+}  // namespace
+
 void RegisterFlowTypes(ComponentRegistry& registry) {
     registry.Add<Menu>("Menu")
         .Field("onScene", &Menu::onScene)
@@ -106,17 +113,19 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Field("debugMode", &GameManager::debugMode)
         .Field("starsForOpenStage", &GameManager::starsForOpenStage)
         .Field("countOfStartBoosters", &GameManager::countOfStartBoosters)
-        .Field("countOfBoosters_Pack1", &GameManager::countOfBoosters_Pack1)
-        .Field("countOfBoosters_Pack2", &GameManager::countOfBoosters_Pack2)
-        .Field("price_countOfBoosters_Pack1", &GameManager::price_countOfBoosters_Pack1)
-        .Field("price_countOfBoosters_Pack2", &GameManager::price_countOfBoosters_Pack2)
-        .Field("countOfEnergy", &GameManager::countOfEnergy)
-        .Field("timeToRestoreEnergy", &GameManager::timeToRestoreEnergy)
-        .Field("timeAdsVideo", &GameManager::timeAdsVideo)
-        .Field("timeAdsCoins", &GameManager::timeAdsCoins)
-        .Field("packOfFreeCoins", &GameManager::packOfFreeCoins)
-        .Field("priceOfEnergy", &GameManager::priceOfEnergy)
-        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage)
+        .Field("countOfBoosters_Pack1", &GameManager::countOfBoosters_Pack1, Range::Positive)
+        .Field("countOfBoosters_Pack2", &GameManager::countOfBoosters_Pack2, Range::Positive)
+        .Field("price_countOfBoosters_Pack1", &GameManager::price_countOfBoosters_Pack1,
+               Range::NonNegative)
+        .Field("price_countOfBoosters_Pack2", &GameManager::price_countOfBoosters_Pack2,
+               Range::NonNegative)
+        .Field("countOfEnergy", &GameManager::countOfEnergy, Range::Positive)
+        .Field("timeToRestoreEnergy", &GameManager::timeToRestoreEnergy, kPeriod)
+        .Field("timeAdsVideo", &GameManager::timeAdsVideo, kPeriod)
+        .Field("timeAdsCoins", &GameManager::timeAdsCoins, kPeriod)
+        .Field("packOfFreeCoins", &GameManager::packOfFreeCoins, Range::Positive)
+        .Field("priceOfEnergy", &GameManager::priceOfEnergy, Range::NonNegative)
+        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage, Range::NonNegative)
         .Field("mainCanvas", &GameManager::mainCanvas)
         .Op("SetActiveScene", &GameManager::SetActiveScene)
         .Op("LoadLevel", &GameManager::LoadLevel)

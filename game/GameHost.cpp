@@ -26,7 +26,9 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     RegisterGameTypes();
     Clock* clock = nullptr;
     if (options_.headless) {
-        virtualClock_ = std::make_unique<VirtualClock>();
+        // The frames are virtual, but the wall clock starts at the machine's: the saved timers
+        // (energy, the gift locks) see the time that passed between runs. Tests move it.
+        virtualClock_ = std::make_unique<VirtualClock>(std::chrono::system_clock::now());
         clock = virtualClock_.get();
     } else {
         systemClock_ = std::make_unique<SystemClock>();

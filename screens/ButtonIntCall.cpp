@@ -18,7 +18,9 @@ void ButtonIntCall::Awake() {
 }
 
 void ButtonIntCall::Call() {
-    const int answered = target ? target->SendOperation(operation, OperationArg::Int(value)) : 0;
+    const OperationArg argument =
+        text.empty() ? OperationArg::Int(value) : OperationArg::String(text);
+    const int answered = target ? target->SendOperation(operation, argument) : 0;
     if (answered == 0 && !reported_) {
         reported_ = true;
         spdlog::error("'{}': nobody answers '{}'", gameObject().Path(), operation);

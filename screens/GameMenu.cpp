@@ -79,6 +79,7 @@ void GameMenu::A_Hide() {
 
 void GameMenu::Update() {
     PulseRestart();
+    IntroduceBooster();
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (gm->countOfRestarts < 3) {
@@ -103,6 +104,17 @@ void GameMenu::PulseRestart() {
     if (restartButton->local.scale == Vec2{scale, scale}) return;
     restartButton->local.scale = {scale, scale};
     restartButton->MarkTransformChanged();
+}
+
+void GameMenu::IntroduceBooster() {
+    const Universe* level = Universe::instance;
+    MenuManager* menus = MenuManager::instance;
+    Menu* introduction = menus ? menus->newBoostersMenu : nullptr;
+    if (!level || !introduction || introduction->onScene || !level->restOffered() ||
+        Progress::IsAlarmyAvailable())
+        return;
+    MenuManager::SetLevelTaps(false);
+    introduction->Show();
 }
 
 bool GameMenu::IsRewardedVideoReady() const {
@@ -212,6 +224,24 @@ void GameMenu::ShowAlarmy() {
     // the wait must only stand still then (game time), not end.
     Invoke("c_Skip", kAlarmyToWinSeconds, [this] { c_Skip(); });
     ManualUpdate();
+}
+
+void GameMenu::BT_Alarmy() {
+    const Universe* level = Universe::instance;
+    const bool underWay = skiped || (level && (level->isAlarmy || level->isDoings));
+    Menu* dialog = MenuManager::instance ? MenuManager::instance->boostersMenu : nullptr;
+    if (Progress::Alarmy() > 0 || underWay) {
+        ShowAlarmy();
+        return;
+    }
+    if (!dialog) {
+        spdlog::warn("'{}': no booster left and no booster dialog", gameObject().Path());
+        return;
+    }
+    SoundManager::Click();
+    ManualUpdate();
+    MenuManager::SetLevelTaps(false);
+    dialog->Show();
 }
 
 void GameMenu::c_Skip() {

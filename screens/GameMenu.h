@@ -59,7 +59,8 @@ class GameMenu : public Menu {
     static constexpr float kPulseGrowth = 0.18f;
 
     /// The restart control's pulse; the skip control: hidden below 3 restarts, shown from 3 on
-    /// once a video is ready.
+    /// once a video is ready; the booster's introduction, the first time a level rests
+    /// undecided on a store where it was never confirmed.
     void Update() override;
 
     /// Opening animation, sequence flag cleared, the current tale's cookie in the slot.
@@ -81,6 +82,9 @@ class GameMenu : public Menu {
     /// Starts the Alarmy sequence; ignored while it runs, refused (taps stay blocked) while an
     /// outcome is under way.
     void ShowAlarmy();
+    /// The Alarmy control: ShowAlarmy while a booster is left (or the sequence or an outcome
+    /// is under way); with none left, the booster dialog over the level, its taps stopped.
+    void BT_Alarmy();
     void BT_Pause();
     /// Restarts the level, as the pause screen's restart does.
     void BT_Restart();
@@ -96,6 +100,9 @@ class GameMenu : public Menu {
     /// The restart control's scale: a beat on real time while the level offers its restart,
     /// else 1.
     void PulseRestart();
+    /// Shows the booster's introduction over the level, its taps stopped, while the level
+    /// offers its restart (the player is stuck) and the introduction was never confirmed.
+    void IntroduceBooster();
     /// End of the Alarmy sequence: the win screen with no stars.
     void c_Skip();
     /// The object tagged "MainCamera" in `level`'s scene, else the first one tagged so.

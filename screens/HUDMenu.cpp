@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/Progress.h"
+#include "screens/EnergyMenu.h"
 
 namespace wr {
 
@@ -31,6 +32,8 @@ void HUDMenu::A_Hide() {
 
 void HUDMenu::Update() {
     ManualUpdateStars();
+    // The energy timer adds points while the bar is up.
+    ManualUpdateEnergy();
 }
 
 void HUDMenu::ManualUpdate() {
@@ -47,8 +50,10 @@ void HUDMenu::ManualUpdateStars() {
 
 void HUDMenu::BT_AddEnergy() {
     SoundManager::Click();
-    if (MenuManager::instance && MenuManager::instance->energyMenu)
-        MenuManager::instance->energyMenu->Show();
+    Menu* screen = MenuManager::instance ? MenuManager::instance->energyMenu : nullptr;
+    if (!screen) return;
+    if (auto* energy = dynamic_cast<EnergyMenu*>(screen)) energy->typeOfMenu = 0;
+    screen->Show();
 }
 
 void HUDMenu::ManualUpdateCoins() {
@@ -68,7 +73,8 @@ void HUDMenu::ManualUpdateEnergy() {
     const int energy = Progress::Energy();
     const int full = GameManager::instance ? GameManager::instance->countOfEnergy : 0;
     if (timerOfEnergy) timerOfEnergy->gameObject().SetActive(energy != full);
-    if (countOfEnergy) countOfEnergy->text = std::to_string(energy) + "/" + std::to_string(full);
+    const std::string label = std::to_string(energy) + "/" + std::to_string(full);
+    if (countOfEnergy && countOfEnergy->text != label) countOfEnergy->text = label;
 }
 
 }  // namespace wr

@@ -21,7 +21,7 @@ class HUDMenu : public Menu {
     Text* countOfCoins = nullptr;
     Animator* ani = nullptr;
 
-    /// Keeps the stars up to date.
+    /// Keeps the stars and the energy up to date.
     void Update() override;
 
     void Show() override;
@@ -30,7 +30,7 @@ class HUDMenu : public Menu {
     void A_Hide();
     /// Stars, candies and energy from the saved progress.
     void ManualUpdate();
-    /// Click sound, then the energy screen.
+    /// Click sound, then the energy screen of the status bar (its typeOfMenu 0).
     void BT_AddEnergy();
     /// One more candy on the label, as a flying candy lands (the label holds a whole number).
     void ManualUpdateCoins();

@@ -1,5 +1,8 @@
 #include "screens/Registration.h"
 
+#include <array>
+#include <string_view>
+
 #include "audio/SoundButton.h"
 #include "flow/Menu.h"
 #include "platform/anim/Animator.h"
@@ -7,28 +10,35 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/AddItemsMenu.h"
 #include "screens/AwardGUI.h"
 #include "screens/AwardInMenu.h"
 #include "screens/AwardsMenu.h"
 #include "screens/BT_Award.h"
 #include "screens/BToggle.h"
+#include "screens/BoostersMenu.h"
 #include "screens/ButtonIntCall.h"
 #include "screens/Cartoon.h"
 #include "screens/CartoonDrift.h"
 #include "screens/CartoonMenu.h"
 #include "screens/Coin.h"
 #include "screens/CoinsAnimation.h"
+#include "screens/DeductEnergyMenu.h"
+#include "screens/EnergyMenu.h"
 #include "screens/FeedbackMenu.h"
 #include "screens/GameMenu.h"
 #include "screens/HUDMenu.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelsMenu.h"
+#include "screens/NewBoosterMenu.h"
 #include "screens/NotificationMenu.h"
+#include "screens/OfferMenu.h"
 #include "screens/PagedMenu.h"
 #include "screens/PauseMenu.h"
 #include "screens/PlateNew.h"
 #include "screens/PromptMenu.h"
 #include "screens/RateMenu.h"
+#include "screens/ShopMenu.h"
 #include "screens/SkipLevelMenu.h"
 #include "screens/Stage.h"
 #include "screens/StageMenu.h"
@@ -36,9 +46,18 @@
 #include "screens/SwipeStageMenu.h"
 #include "screens/SwipeStrip.h"
 #include "screens/Typewriter.h"
+#include "screens/UnlockTaleMenu.h"
 #include "screens/WinMenu.h"
 
 namespace wr {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kAddItemsTypes{"Energy", "Candies"};
+constexpr std::array<std::string_view, 5> kUnlockTaleTypes{"Stage1", "Stage2", "Stage3", "Stage4",
+                                                           "Stage5"};
+
+}  // namespace
 
 void RegisterScreenTypes(ComponentRegistry& registry) {
     registry.AddBase<PagedMenu>()
@@ -99,6 +118,7 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Field("target", &ButtonIntCall::target)
         .Field("operation", &ButtonIntCall::operation)
         .Field("value", &ButtonIntCall::value)
+        .Field("text", &ButtonIntCall::text)
         .Op("Call", &ButtonIntCall::Call);
 
     registry.Add<Stage>("Stage")
@@ -108,7 +128,8 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Field("locker", &Stage::locker)
         .Field("comingSoon", &Stage::comingSoon)
         .Field("comics", &Stage::comics)
-        .Field("buttonShop", &Stage::buttonShop);
+        .Field("buttonShop", &Stage::buttonShop)
+        .Field("unlockPrice", &Stage::unlockPrice);
 
     registry.Add<StageMenu>("StageMenu")
         .Inherits<PagedMenu>()
@@ -206,6 +227,7 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("ManualUpdateCount", &GameMenu::ManualUpdateCount)
         .Op("ManualUpdateCookie", &GameMenu::ManualUpdateCookie)
         .Op("ShowAlarmy", &GameMenu::ShowAlarmy)
+        .Op("BT_Alarmy", &GameMenu::BT_Alarmy)
         .Op("BT_Pause", &GameMenu::BT_Pause)
         .Op("BT_Restart", &GameMenu::BT_Restart)
         .Op("BT_SkipLevel", &GameMenu::BT_SkipLevel)
@@ -260,6 +282,93 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("BT_Ok", &NotificationMenu::BT_Ok)
         .Op("BT_Close", &NotificationMenu::BT_Close)
         .Op("A_Hide", &NotificationMenu::A_Hide);
+
+    registry.AddBase<OfferMenu>()
+        .Inherits<Menu>()
+        .Field("ani", &OfferMenu::ani)
+        .Field("freeCoins", &OfferMenu::freeCoins)
+        .Op("Show", &OfferMenu::Show)
+        .Op("ManualUpdate", &OfferMenu::ManualUpdate)
+        .Op("BT_Close", &OfferMenu::BT_Close)
+        .Op("A_Hide", &OfferMenu::A_Hide);
+
+    registry.Add<EnergyMenu>("EnergyMenu")
+        .Inherits<OfferMenu>()
+        .Field("Header_text", &EnergyMenu::Header_text)
+        .Field("Description_text", &EnergyMenu::Description_text)
+        .Field("Description2_text", &EnergyMenu::Description2_text)
+        .Field("Value1_Description_text", &EnergyMenu::Value1_Description_text)
+        .Field("Value2_Description_text", &EnergyMenu::Value2_Description_text)
+        .Field("Bt1_text", &EnergyMenu::Bt1_text)
+        .Field("Bt2_text", &EnergyMenu::Bt2_text)
+        .Field("paidCoins", &EnergyMenu::paidCoins)
+        .Field("paidCoinsImage", &EnergyMenu::paidCoinsImage)
+        .Field("typeOfMenu", &EnergyMenu::typeOfMenu, Range{.min = 0, .max = 1})
+        .Op("BT_Buy", &EnergyMenu::BT_Buy)
+        .Op("BT_Close", &EnergyMenu::BT_Close)
+        .Op("sh_Exit", &EnergyMenu::sh_Exit);
+
+    registry.Add<DeductEnergyMenu>("DeductEnergyMenu")
+        .Inherits<Menu>()
+        .Field("ani", &DeductEnergyMenu::ani)
+        .Op("A_Hide", &DeductEnergyMenu::A_Hide);
+
+    registry.Add<BoostersMenu>("BoostersMenu")
+        .Inherits<OfferMenu>()
+        .Field("Header_text", &BoostersMenu::Header_text)
+        .Field("Description_text", &BoostersMenu::Description_text)
+        .Field("Value1_Description_text", &BoostersMenu::Value1_Description_text)
+        .Field("Value2_Description_text", &BoostersMenu::Value2_Description_text)
+        .Field("Value3_Description_text", &BoostersMenu::Value3_Description_text)
+        .Field("Bt1_text", &BoostersMenu::Bt1_text)
+        .Field("Bt2_text", &BoostersMenu::Bt2_text)
+        .Field("Bt3_text", &BoostersMenu::Bt3_text)
+        .Op("BT_Buy", &BoostersMenu::BT_Buy);
+
+    registry.Add<NewBoosterMenu>("NewBoosterMenu")
+        .Inherits<Menu>()
+        .Field("ani", &NewBoosterMenu::ani)
+        .Field("Header_text", &NewBoosterMenu::Header_text)
+        .Field("Description_text", &NewBoosterMenu::Description_text)
+        .Field("Bt1_text", &NewBoosterMenu::Bt1_text)
+        .Op("ManualUpdate", &NewBoosterMenu::ManualUpdate)
+        .Op("BT_Ok", &NewBoosterMenu::BT_Ok)
+        .Op("A_Hide", &NewBoosterMenu::A_Hide);
+
+    registry.Add<AddItemsMenu>("AddItemsMenu")
+        .Inherits<Menu>()
+        .Field("ani", &AddItemsMenu::ani)
+        .Field("textIcon", &AddItemsMenu::textIcon)
+        .Field("energyIcon", &AddItemsMenu::energyIcon)
+        .Field("candiesIcon", &AddItemsMenu::candiesIcon)
+        .Field("typeOfMenu", &AddItemsMenu::typeOfMenu, kAddItemsTypes)
+        .Field("countOfItems", &AddItemsMenu::countOfItems)
+        .Op("ManualUpdate", &AddItemsMenu::ManualUpdate)
+        .Op("ShowFullEnergy", &AddItemsMenu::ShowFullEnergy)
+        .Op("ShowCandies", &AddItemsMenu::ShowCandies)
+        .Op("BT_Close", &AddItemsMenu::BT_Close)
+        .Op("A_Hide", &AddItemsMenu::A_Hide);
+
+    registry.Add<UnlockTaleMenu>("UnlockTaleMenu")
+        .Inherits<OfferMenu>()
+        .Field("Header_text", &UnlockTaleMenu::Header_text)
+        .Field("Description_text", &UnlockTaleMenu::Description_text)
+        .Field("Value1_Description_text", &UnlockTaleMenu::Value1_Description_text)
+        .Field("Value2_Description_text", &UnlockTaleMenu::Value2_Description_text)
+        .Field("Bt1_text", &UnlockTaleMenu::Bt1_text)
+        .Field("Bt2_text", &UnlockTaleMenu::Bt2_text)
+        .Field("BT2_count", &UnlockTaleMenu::BT2_count)
+        .Field("typeOfMenu", &UnlockTaleMenu::typeOfMenu, kUnlockTaleTypes)
+        .Op("BT_Buy", &UnlockTaleMenu::BT_Buy);
+
+    registry.Add<ShopMenu>("ShopMenu")
+        .Inherits<OfferMenu>()
+        .Field("Header_text", &ShopMenu::Header_text)
+        .Field("Value4_Description_text", &ShopMenu::Value4_Description_text)
+        .Field("countValue_3_text", &ShopMenu::countValue_3_text)
+        .Field("Bt4_text", &ShopMenu::Bt4_text)
+        .Op("BT_Sound", &ShopMenu::BT_Sound)
+        .Op("BT_Buy", &ShopMenu::BT_Buy);
 
     registry.Add<RateMenu>("RateMenu")
         .Inherits<PromptMenu>()

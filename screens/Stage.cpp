@@ -43,7 +43,7 @@ void Stage::PresentOpen() {
     Show(plateStars, false);
 }
 
-void Stage::PresentLocked(int stars, int needed) {
+void Stage::PresentLocked(int stars, int needed, int price) {
     Show(comingSoon, false);
     SetSelectable(false);
     Show(plateStars, true);
@@ -51,6 +51,7 @@ void Stage::PresentLocked(int stars, int needed) {
     Show(locker, true);
     Show(buttonShop, true);
     if (countOfStars) countOfStars->text = std::to_string(stars) + "/" + std::to_string(needed);
+    if (unlockPrice) unlockPrice->text = std::to_string(price);
 }
 
 void Stage::PresentComingSoon() {

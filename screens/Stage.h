@@ -29,13 +29,16 @@ class Stage : public Component {
     GameObject* comics = nullptr;
     /// The unlock-with-candies widget, shown exactly while the tale is locked.
     GameObject* buttonShop = nullptr;
+    /// The unlock widget's price label (candies).
+    Text* unlockPrice = nullptr;
 
     /// The last page of the strip: selectable, its title shown, no lock, no plate.
     void PresentAsLastPage();
     /// A tale the player may open.
     void PresentOpen();
-    /// A locked tale: not selectable, lock, plate reading "stars/needed", unlock widget.
-    void PresentLocked(int stars, int needed);
+    /// A locked tale: not selectable, lock, plate reading "stars/needed", unlock widget with
+    /// its price in candies.
+    void PresentLocked(int stars, int needed, int price);
     /// A tale whose levels are still to come: not selectable, lock, "Coming soon", no plate and
     /// no unlock widget, whatever the player holds.
     void PresentComingSoon();

@@ -70,6 +70,7 @@ int StageMenu::StarsToOpen(size_t i) const {
 
 void StageMenu::InitStages() {
     const int total = Progress::TotalStars(0);
+    const int price = GameManager::instance ? GameManager::instance->priceOfUnlockStage : 0;
     for (int i = 0; i <= countOfStages; ++i) {
         const size_t index = static_cast<size_t>(i);
         Stage* page =
@@ -86,7 +87,7 @@ void StageMenu::InitStages() {
         else if (TaleContent::IsOpen(runtime().scenes(), tale, total, needed))
             page->PresentOpen();
         else
-            page->PresentLocked(total, needed);
+            page->PresentLocked(total, needed, price);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wr {
 
 /// Where the game reads time. The real implementation follows the machine; tests and headless
-/// runs use VirtualClock and move it by hand.
+/// runs use VirtualClock and move it by hand (a headless game starts its wall clock at the
+/// machine's now).
 class Clock {
   public:
     virtual ~Clock() = default;
@@ -46,5 +49,12 @@ class VirtualClock final : public Clock {
 std::string FormatLocalDateTime(std::chrono::system_clock::time_point t);
 /// Parses FormatLocalDateTime's text; false on anything else.
 bool ParseLocalDateTime(const std::string& text, std::chrono::system_clock::time_point& out);
+
+/// `t` to the second as ISO 8601 local time with its UTC offset, "2026-12-25T10:00:00+01:00":
+/// it names one instant whatever the time zone or locale it is read back in.
+std::string FormatIsoDateTime(std::chrono::system_clock::time_point t);
+/// The instant of an ISO 8601 date-time with seconds and a UTC offset ("+01:00", "-05:30" or
+/// "Z"), as FormatIsoDateTime writes it; nullopt for any other text or an impossible date.
+std::optional<std::chrono::sys_seconds> ParseIsoDateTime(std::string_view text);
 
 }  // namespace wr

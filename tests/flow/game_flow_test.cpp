@@ -317,9 +317,12 @@ TEST_F(GameFlowTest, WithoutAnAdSdkEveryTransitionGoesOnAtOnce) {
 TEST_F(GameFlowTest, TheSkipGiftOfTheSceneWiredTableSetsTheRestartsBack) {
     GameManager& gm = game.manager();
     AdsManager& ads = *AdsManager::instance;
-    ASSERT_EQ(ads.rewardedItem.size(), 2u) << "the skip and the one-more-star videos";
+    ASSERT_EQ(ads.rewardedItem.size(), 4u)
+        << "the skip, one-more-star, free-candies and free-energy videos";
     EXPECT_EQ(ads.rewardedItem[0].Name, "skip");
     EXPECT_EQ(ads.rewardedItem[1].Name, "star");
+    EXPECT_EQ(ads.rewardedItem[2].Name, "coins");
+    EXPECT_EQ(ads.rewardedItem[3].Name, "energy");
     gm.countOfRestarts = 4;
     ads.currentGift = "skip";
     ads.GetGift();

@@ -3,9 +3,12 @@
 
 #include "devtools/LevelFixtures.h"
 #include "devtools/LevelRunner.h"
+#include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "level/Universe.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "progress/Progress.h"
 #include "screens/GameMenu.h"
 #include "support/TempDir.h"
 
@@ -87,6 +90,33 @@ TEST_F(RestartOffer, AnUndecidedRestPulsesTheRestartControlUntilATapOrARestart) 
     EXPECT_FALSE(Offered());
     runner.StepFrame();  // the HUD's first look at the new attempt
     EXPECT_EQ(RunFor(1), 1);
+}
+
+TEST_F(RestartOffer, TheFirstUndecidedRestIntroducesTheBoosterOnceWithTheTapsStopped) {
+    Menu* introduction = MenuManager::instance->newBoostersMenu;
+    ASSERT_NE(introduction, nullptr);
+    RunFor(5);
+    EXPECT_FALSE(introduction->onScene) << "not before the player is stuck";
+
+    Tap("Monster_1");
+    const double popped = runner.seconds();
+    while (!Offered() && runner.seconds() < popped + 10) runner.StepFrame();
+    ASSERT_TRUE(Offered());
+    runner.StepFrame();
+    EXPECT_TRUE(introduction->onScene);
+    EXPECT_FALSE(Universe::instance->canTap);
+
+    introduction->CallOperation("BT_Ok", OperationArg::None());
+    EXPECT_TRUE(Progress::IsAlarmyAvailable());
+    EXPECT_TRUE(Universe::instance->canTap);
+    RunFor(1);
+    EXPECT_FALSE(introduction->onScene);
+
+    // Stuck again: the booster has been introduced.
+    Tap("");
+    RunFor(3.5);
+    EXPECT_TRUE(Offered());
+    EXPECT_FALSE(introduction->onScene);
 }
 
 }  // namespace
