@@ -17,6 +17,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TapRanking.h"
+#include "platform/store/Store.h"
 #include "screens/WinMenu.h"
 
 namespace wr {
@@ -179,6 +180,13 @@ bool LevelRunner::Load(LevelSource level) {
     game.seed = options_.seed;
     game.startScene = options_.withMainScene ? kMainScene : level_.sceneName;
     host_ = std::make_unique<GameHost>(game);
+    // One game per progress: a tool never plays on a folder another game is using.
+    if (const SaveProblem problem = host_->store().Problem();
+        problem.kind == SaveProblem::Kind::InUse) {
+        error_ = problem.detail;
+        host_.reset();
+        return false;
+    }
     Runtime& rt = host_->runtime();
     EnsureInput(rt);
     rt.AddSystem<SettleWatch>(*this);
