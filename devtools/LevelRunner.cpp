@@ -5,6 +5,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "devtools/LevelFile.h"
 #include "devtools/LevelInspector.h"
 #include "devtools/LevelRules.h"
 #include "flow/GameManager.h"
@@ -111,38 +112,8 @@ LevelSource LevelSource::FromReference(const std::string& reference,
     return source;
 }
 
-namespace {
-
-/// Object entries in `objects` and, recursively, their children.
-size_t CountObjects(const Json& objects) {
-    if (!objects.is_array()) return 0;
-    size_t count = 0;
-    for (const Json& entry : objects) {
-        ++count;
-        if (const auto children = entry.find("children");
-            entry.is_object() && children != entry.end())
-            count += CountObjects(*children);
-    }
-    return count;
-}
-
-}  // namespace
-
 const Json& LevelSource::Read() {
-    if (!document) {
-        std::string why;
-        const std::optional<std::string> text = Resources::ReadFile(file, &why);
-        std::error_code missing;
-        if (!text && !std::filesystem::exists(file, missing))
-            throw SceneError(file.string() + ": no such level file");
-        if (!text) throw SceneError(file.string() + ": cannot be read as a level file: " + why);
-        auto parsed = std::make_shared<const Json>(Resources::ParseJson(*text, file.string()));
-        if (const auto objects = parsed->find("objects");
-            parsed->is_object() && objects != parsed->end() && CountObjects(*objects) > kMaxObjects)
-            throw SceneError(file.string() + ": \"objects\": more than " +
-                             std::to_string(kMaxObjects) + " objects in one level");
-        document = std::move(parsed);
-    }
+    if (!document) document = std::make_shared<const Json>(LevelFile::Read(file));
     return *document;
 }
 

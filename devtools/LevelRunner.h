@@ -22,10 +22,6 @@ class Universe;
 /// Which level to play: a scene name and the file it is built from. The parsed document is
 /// kept (and shared between copies), so many runs of one level read and parse the file once.
 struct LevelSource {
-    /// The most object entries (children included) a level file may hold: every one may carry
-    /// a physics body, and the simulation slows with their count. The largest level has 35.
-    static constexpr size_t kMaxObjects = 500;
-
     /// The scene's name: "Level_1_3", or a level file's stem.
     std::string sceneName;
     /// The level file.
@@ -43,7 +39,7 @@ struct LevelSource {
                                      const std::filesystem::path& baseDir = {},
                                      const std::filesystem::path& assetsDir = DefaultAssetsDir());
 
-    /// Reads and parses the file once; throws SceneError naming the file.
+    /// Reads and parses the file once (LevelFile::Read); throws SceneError naming the file.
     const Json& Read();
 };
 

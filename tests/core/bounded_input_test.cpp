@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "devtools/LevelFile.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
 #include "platform/core/Resources.h"
@@ -125,7 +126,7 @@ TEST(BoundedScene, ChildrenNestedToTheDepthLimitBuild) {
 TEST(BoundedLevel, ALevelWithTooManyObjectsAndAReplayWithAHugeNumberAreRefused) {
     testing::TempDir dir;
     std::string objects;
-    for (size_t i = 0; i <= LevelSource::kMaxObjects; ++i)
+    for (size_t i = 0; i <= LevelFile::kMaxObjects; ++i)
         objects += std::string(i ? ", " : "") + R"({"name": "Stone_)" + std::to_string(i) + R"("})";
     const auto level = dir.Path() / "crowded.json";
     std::ofstream(level) << R"({"format": 1, "objects": [)" << objects << "]}";
