@@ -11,6 +11,7 @@
 #include "flow/ProcessingMenu.h"
 #include "flow/QuitMenu.h"
 #include "flow/ResetMenu.h"
+#include "flow/SaveNotice.h"
 #include "flow/Shutter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -85,6 +86,8 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Op("Show", &InformMenu::Show)
         .Op("BT_Close", &InformMenu::BT_Close)
         .Op("A_Hide", &InformMenu::A_Hide);
+
+    registry.Add<SaveNotice>("SaveNotice").Field("dialog", &SaveNotice::dialog);
 
     registry.Add<ProcessingMenu>("ProcessingMenu")
         .Inherits<Menu>()
