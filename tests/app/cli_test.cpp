@@ -84,6 +84,21 @@ TEST(CommandLine, ValuesPastTheirKindAreRefusedWithTheOptionNamed) {
     }
 }
 
+TEST(CommandLine, ToolsRefuseAProgressAnotherGameIsUsing) {
+    testing::TempDir dir;
+    auto running = SqliteStore::Open(dir.Path() / "wobbleroot.db");
+    running->SetInt("coins", 10);
+    const Outcome run =
+        RunGame("play --taps " WR_ASSETS_DIR "/levels/solutions/Level_1_1.json --data-dir " +
+                dir.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("wobbleroot play: " + (dir.Path() / "wobbleroot.db").string() +
+                              ": another game is using this progress"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(running->GetInt("coins"), 10);
+}
+
 TEST(CommandLine, ScreenshotsIntoAFolderThatCannotBeMadeFailsClearly) {
     testing::TempDir dir;
     const auto file = dir.Path() / "a-file";
