@@ -75,6 +75,18 @@ std::optional<fs::path> MoveAside(const fs::path& file, const std::string& stamp
     return fs::path(target);
 }
 
+/// `path` as the path of a SQLite URI: the characters that end or escape a path are escaped.
+std::string UriPath(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 /// Why `file` cannot be written, as the player is told it: the lock, the folder or the file;
 /// "" when none of them explains it.
 std::string WhyReadOnly(const fs::path& file, const StoreLock& lock) {
@@ -149,9 +161,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& file, std::string
         return store;
     }
 
-    if (attempt.outcome == Outcome::ReadOnly) {
+    if (attempt.outcome == Outcome::ReadOnly || attempt.outcome == Outcome::Refused) {
         const bool inUse = store->lock->state() == StoreLock::State::Taken;
-        store->problem = {inUse ? SaveProblem::Kind::InUse : SaveProblem::Kind::ReadOnly,
+        const bool refused = attempt.outcome == Outcome::Refused;
+        store->problem = {inUse     ? SaveProblem::Kind::InUse
+                          : refused ? SaveProblem::Kind::Refused
+                                    : SaveProblem::Kind::ReadOnly,
                           file.string() + ": " + attempt.reason};
         spdlog::error(
             "Saved progress store {} cannot be written ({}); the game plays from what it holds "
@@ -232,12 +247,15 @@ SqliteStore::Attempt SqliteStore::ConnectFile(bool mayWrite, StoreCache::Map& lo
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     Attempt check = CheckOurs();
+    // Why the file could be read only as it lies on disk; empty when it was read normally.
+    std::string indexFailure;
     if (check.outcome == Outcome::Unavailable) {
+        indexFailure = check.reason;
         // A store in WAL mode in a folder that cannot be written: its -shm index cannot be
         // made, so it is read as it lies on disk (the journal is emptied on every close).
         Disconnect();
         writable = false;
-        const std::string uri = "file:" + file.string() + "?mode=ro&immutable=1";
+        const std::string uri = "file:" + UriPath(file.string()) + "?mode=ro&immutable=1";
         code =
             sqlite3_open_v2(uri.c_str(), &db,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -271,9 +289,13 @@ SqliteStore::Attempt SqliteStore::ConnectFile(bool mayWrite, StoreCache::Map& lo
             pendingClear = false;
             return {};
         }
-        cannotWrite = marked.reason;
+        Disconnect();
+        return marked;
     }
     Disconnect();
+    // Allowed to write and nothing forbids it, yet even the index could not be made: the disk.
+    if (mayWrite && !indexFailure.empty() && WhyReadOnly(file, *lock).empty())
+        return {Outcome::Refused, indexFailure};
     return {Outcome::ReadOnly, cannotWrite};
 }
 
@@ -340,9 +362,23 @@ int SqliteStore::Load(StoreCache::Map& loaded) {
 }
 
 SqliteStore::Attempt SqliteStore::MarkAndJournal() {
+    // A write refused here is the disk's doing (full, failing) unless the permissions of the
+    // folder, the file or its journal explain it.
+    const auto refused = [&](int code, std::string_view what) {
+        Attempt attempt{Outcome::Refused, Classify(code, what).reason};
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        std::string why = WhyReadOnly(file, *lock);
+        for (const char* sidecar : {"-wal", "-shm"}) {
+            const std::string journal = file.string() + sidecar;
+            if (fs::exists(journal) && ::access(journal.c_str(), W_OK) != 0)
+                why = "its journal " + journal + " cannot be written";
+        }
+        if (!why.empty()) attempt = {Outcome::ReadOnly, std::move(why)};
+        return attempt;
+    };
     std::vector<std::string> rows;
     int code = Query(db, "PRAGMA journal_mode=WAL", rows);
-    if (code != SQLITE_OK) return Classify(code, "switching to the write-ahead journal");
+    if (code != SQLITE_OK) return refused(code, "switching to the write-ahead journal");
     if (rows.empty() || rows.front() != "wal") {
         spdlog::warn("Saved progress store {} runs without a write-ahead journal (mode {})",
                      file.string(), rows.empty() ? std::string("unknown") : rows.front());
@@ -350,22 +386,14 @@ SqliteStore::Attempt SqliteStore::MarkAndJournal() {
     for (const char* pragma :
          {"PRAGMA synchronous=FULL", "PRAGMA wal_autocheckpoint=0", kJournalSizeLimit}) {
         code = Query(db, pragma, rows);
-        if (code != SQLITE_OK) return Classify(code, "configuring");
+        if (code != SQLITE_OK) return refused(code, "configuring");
     }
     const std::string mark = "BEGIN IMMEDIATE; " + std::string(kCreateTable) +
                              "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                              "; PRAGMA user_version=" + std::to_string(kFormat) + "; COMMIT";
     code = sqlite3_exec(db, mark.c_str(), nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) return {};
-    Attempt refused = Classify(code, "marking the store");
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (std::string why = WhyReadOnly(file, *lock); !why.empty()) refused.reason = std::move(why);
-    for (const char* sidecar : {"-wal", "-shm"}) {
-        const std::string journal = file.string() + sidecar;
-        if (fs::exists(journal) && ::access(journal.c_str(), W_OK) != 0)
-            refused.reason = "its journal " + journal + " cannot be written";
-    }
-    return refused;
+    if (code != SQLITE_OK) return refused(code, "marking the store");
+    return {};
 }
 
 void SqliteStore::ConnectMemory() {

@@ -95,9 +95,10 @@ class SqliteStore final : public Store {
     const std::filesystem::path& File() const { return file; }
 
   private:
-    /// Ok: the file is open for writing. ReadOnly: the file was read into `loaded` but cannot
-    /// be written. Unusable: damaged or not ours. Unavailable: it cannot be read at all.
-    enum class Outcome { Ok, ReadOnly, Unusable, Unavailable };
+    /// Ok: the file is open for writing. ReadOnly: the file was read into `loaded` but may not
+    /// be written; Refused: likewise, but the disk refused the first write (full, failing).
+    /// Unusable: damaged or not ours. Unavailable: it cannot be read at all.
+    enum class Outcome { Ok, ReadOnly, Refused, Unusable, Unavailable };
     struct Attempt {
         Outcome outcome = Outcome::Ok;
         std::string reason;
@@ -117,7 +118,8 @@ class SqliteStore final : public Store {
     /// Reads the kv table into `loaded`.
     int Load(StoreCache::Map& loaded);
     /// Switches the open file to the write-ahead journal and marks it, as one write; the
-    /// first write of a session, so it shows whether the file can be written at all.
+    /// first write of a session, so it shows whether the file can be written at all
+    /// (ReadOnly when the permissions say no, Refused when the disk does).
     Attempt MarkAndJournal();
     /// Opens the in-memory database the session runs on when the file cannot be written.
     void ConnectMemory();

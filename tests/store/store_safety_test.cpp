@@ -4,7 +4,9 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,6 +197,24 @@ TEST(StoreSafety, AStoreThatCannotBeWrittenIsPlayedFromWhatItHoldsAndNeverMovedA
         EXPECT_EQ(ReadBytes(folder.File()), before);
         EXPECT_FALSE(AnythingAside(folder.Path()));
     }
+}
+
+TEST(StoreSafety, AFullDiskAtOpenIsPlayedFromWhatTheStoreHolds) {
+    const DataFolder folder;
+    folder.GiveToPlayer(folder.Path());
+    folder.GiveToPlayer(folder.File());
+    const std::string before = ReadBytes(folder.File());
+    const std::string seen = AsPlayer([&] {
+        // Nothing more fits: the journal cannot grow past 0 bytes.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, 0};
+        setrlimit(RLIMIT_FSIZE, &full);
+        return Describe(*SqliteStore::Open(folder.File(), kStamp));
+    });
+    EXPECT_EQ(seen.rfind(Expect(SaveProblem::Kind::Refused, 40, ""), 0), 0u) << seen;
+    EXPECT_NE(seen.find(folder.File().string() + ": reading: "), std::string::npos) << seen;
+    EXPECT_EQ(ReadBytes(folder.File()), before);
+    EXPECT_FALSE(AnythingAside(folder.Path()));
 }
 
 TEST(StoreSafety, AFileDeletedDuringPlayIsNoticedAtTheNextWrite) {
