@@ -75,19 +75,27 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-/// A folder of this process in memory (/dev/shm) where there is one, made once: the targets
-/// write their input to a file, and the store syncs every commit.
+/// A folder of this process in memory (/dev/shm) where there is one, made once and removed
+/// when the process ends: the targets write their input to a file, and the store syncs every
+/// commit.
 inline const std::filesystem::path& ScratchDir() {
-    static const std::filesystem::path dir = [] {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        auto path = base / ("wobbleroot-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path / "text");
-        return path;
-    }();
-    return dir;
+    struct Folder {
+        Folder() {
+            std::error_code error;
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+            path = base / ("wobbleroot-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(path / "text");
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 /// A headless game on a virtual clock with a store in memory, made once per process: building
