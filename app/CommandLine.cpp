@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include <spdlog/spdlog.h>
@@ -12,6 +13,7 @@
 #include "app/NotifyCommand.h"
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
+#include "devtools/OptionChecks.h"
 #include "devtools/ScreenshotsCommand.h"
 #include "game/GameHost.h"
 #include "platform/core/AssetsLocator.h"
@@ -46,24 +48,28 @@ int RunCommandLine(int argc, char** argv) {
     bool headless = false;
     bool verbose = false;
     app.add_option("--data-dir", dataDir,
-                   "Folder of the saved progress (default: the XDG data folder)");
+                   "Folder of the saved progress (default: the XDG data folder)")
+        ->check(OptionChecks::Path());
     app.add_flag("--headless", headless,
                  "No window and no sound device; a virtual clock running as fast as it can");
     app.add_option("--seconds", options.seconds,
                    "Stop a headless run after this many seconds of game time")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.seed, "Seed of the game's random source");
+        ->check(OptionChecks::Number(0, std::numeric_limits<double>::max(), false));
+    app.add_option("--seed", options.seed, "Seed of the game's random source")
+        ->check(OptionChecks::Count(0, std::numeric_limits<uint64_t>::max()));
     app.add_option("--device", options.device, "Pretend to be a phone or a tablet")
         ->check(CLI::IsMember({"phone", "tablet"}));
     app.add_option("--scene", options.startScene,
                    "Start with this scene instead of the game (test scenes)");
     std::string screenshot;
     app.add_option("--screenshot", screenshot,
-                   "With --headless: save the last frame to this PNG file");
+                   "With --headless: save the last frame to this PNG file")
+        ->check(OptionChecks::Path());
     std::string cacheDir;
     app.add_option("--cache-dir", cacheDir,
                    "Folder of the rasterised pictures kept between runs (default: the XDG cache "
-                   "folder; \"none\" keeps none)");
+                   "folder; \"none\" keeps none)")
+        ->check(OptionChecks::Path());
     app.add_flag("--quit-when-ready", options.quitWhenReady,
                  "Exit as soon as the main menu has been drawn (start-up timing; with --verbose "
                  "the time is logged)");

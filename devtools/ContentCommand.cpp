@@ -1,9 +1,12 @@
 #include "devtools/ContentCommand.h"
 
 #include <iostream>
+#include <limits>
 
 #include <spdlog/fmt/fmt.h>
 #include <CLI/CLI.hpp>
+
+#include "devtools/OptionChecks.h"
 
 namespace wr {
 
@@ -30,12 +33,12 @@ ContentCommand::ContentCommand(CLI::App& app) {
     command_
         ->add_option("--threads", options_.threads,
                      "Solver simulations at once (default: the hardware threads)")
-        ->check(CLI::PositiveNumber);
+        ->check(OptionChecks::Count(1, std::numeric_limits<int>::max()));
     command_->add_flag("--quick", options_.quick,
                        "Skip the solver: the replays alone show the levels can be won");
     command_
         ->add_option("--max-simulations", options_.maxSimulations, "The solver's budget per level")
-        ->check(CLI::PositiveNumber);
+        ->check(OptionChecks::Count(1, std::numeric_limits<long long>::max()));
 }
 
 bool ContentCommand::chosen() const {

@@ -1,12 +1,12 @@
 #include "devtools/LevelCommands.h"
 
-#include <cmath>
 #include <iostream>
 #include <limits>
 
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include "devtools/OptionChecks.h"
 #include "devtools/QuietLog.h"
 #include "devtools/Replay.h"
 #include "devtools/Solver.h"
@@ -38,70 +38,44 @@ std::string Describe(const LevelResult& r) {
     return text;
 }
 
-/// No upper bound for FiniteNumber.
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
-/// A finite number from `low` (excluded when `aboveLow`) to `high` (kUnbounded for none).
-/// CLI11's own range check lets NaN through, as every comparison with it is false, and words
-/// its refusal with the type's whole range.
-CLI::Validator FiniteNumber(double low, double high, bool aboveLow) {
-    return CLI::Validator(
-        [=](std::string& text) -> std::string {
-            double value = 0;
-            const bool inRange = CLI::detail::lexical_cast(text, value) && std::isfinite(value) &&
-                                 (aboveLow ? value > low : value >= low) && value <= high;
-            if (inRange) return {};
-            return fmt::format("{} is not a finite number {} {}{}", text,
-                               aboveLow ? "above" : "from", low,
-                               std::isinf(high) ? "" : fmt::format(" and at most {}", high));
-        },
-        "NUMBER");
-}
-
-/// A whole number from `low` up; `meaning` (may be empty) follows the refusal in brackets.
-CLI::Validator WholeNumberFrom(long long low, const std::string& meaning = "") {
-    return CLI::Validator(
-        [=](std::string& text) -> std::string {
-            long long value = 0;
-            if (CLI::detail::lexical_cast(text, value) && value >= low) return {};
-            return fmt::format("{} is not a whole number from {}{}", text, low,
-                               meaning.empty() ? "" : " (" + meaning + ")");
-        },
-        "NUMBER");
-}
-
 /// The stage-level pair of both commands.
 CLI::Validator StageOrLevel() {
-    return WholeNumberFrom(1, "tales are numbered from 1, and the levels of each tale from 1");
+    return OptionChecks::Count(1, std::numeric_limits<int>::max(),
+                               "tales are numbered from 1, and the levels of each tale from 1");
 }
 
 }  // namespace
 
 LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
     : defaults_(std::move(defaults)) {
+    const CLI::Validator kSeconds = OptionChecks::Number(0, OptionChecks::kUnbounded, true);
     play_ = app.add_subcommand(
         "play", "Play a level headless with the taps of a replay and say how it ended");
     play_->add_option("--taps", tapsFile_, "Replay file (JSON): the level and its tapped steps")
-        ->required();
+        ->required()
+        ->check(OptionChecks::Path());
     play_
         ->add_option("stage-level", playLevel_,
                      "Stage and level (S N): play Level_S_N instead of the replay's level")
         ->expected(2)
         ->check(StageOrLevel());
-    play_->add_option("--data-dir", dataDir_,
-                      "Folder of the saved progress (default: kept in memory)");
+    play_
+        ->add_option("--data-dir", dataDir_,
+                     "Folder of the saved progress (default: kept in memory)")
+        ->check(OptionChecks::Path());
     play_->add_flag("--json", playJson_, "Print the result as one JSON line");
     play_
         ->add_option("--time-limit", playTimeLimit_,
                      "Game seconds after which the attempt is undecided")
-        ->check(FiniteNumber(0, kUnbounded, true));
-    play_->add_option("--seed", playSeed_, "Seed of the game's random source");
+        ->check(kSeconds);
+    play_->add_option("--seed", playSeed_, "Seed of the game's random source")
+        ->check(OptionChecks::Count(0, std::numeric_limits<uint64_t>::max()));
     play_->add_option("--frame-rate", frameRate_, "Frames per second the game is driven at")
-        ->check(FiniteNumber(0, kUnbounded, true));
+        ->check(OptionChecks::Number(0, OptionChecks::kUnbounded, true));
     play_
         ->add_option("--frame-jitter", frameJitter_,
                      "How much each frame's length varies, as a fraction of it (0 to 0.9)")
-        ->check(FiniteNumber(0, LevelRunOptions::kMaxFrameJitter, false));
+        ->check(OptionChecks::Number(0, LevelRunOptions::kMaxFrameJitter, false));
 
     solve_ = app.add_subcommand(
         "solve", "Search a level for a win with the fewest pops and print the best replay");
@@ -109,22 +83,26 @@ LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
         solve_->add_option("stage-level", solveLevel_, "Stage and level (S N): Level_S_N")
             ->expected(2)
             ->check(StageOrLevel());
-    auto* file = solve_->add_option("--level", levelFile_, "A level file to solve instead");
+    auto* file = solve_->add_option("--level", levelFile_, "A level file to solve instead")
+                     ->check(OptionChecks::Path());
     stageLevel->excludes(file);
-    solve_->add_option("--threads", threads_, "Simulations at once (default: the hardware threads)")
-        ->check(WholeNumberFrom(1));
+    solve_
+        ->add_option("--threads", threads_,
+                     "Simulations at once (default: the cores this process may use)")
+        ->check(OptionChecks::Count(1, std::numeric_limits<int>::max()));
     solve_
         ->add_option("--max-pops", maxPops_,
                      "Most pops a solution may have (default: from the level)")
-        ->check(WholeNumberFrom(0));
+        ->check(OptionChecks::Count(0, std::numeric_limits<int>::max()));
     solve_->add_option("--max-simulations", maxSimulations_, "Most simulations the search may run")
-        ->check(WholeNumberFrom(1));
+        ->check(OptionChecks::Count(1, std::numeric_limits<long long>::max()));
     solve_
         ->add_option("--time-limit", solveTimeLimit_,
                      "Game seconds after which an attempt is given up")
-        ->check(FiniteNumber(0, kUnbounded, true));
+        ->check(kSeconds);
     solve_->add_flag("--json", solveJson_, "Print the whole result as one JSON line");
-    solve_->add_option("--out", outFile_, "Also write the best replay to this file");
+    solve_->add_option("--out", outFile_, "Also write the best replay to this file")
+        ->check(OptionChecks::Path());
 }
 
 bool LevelCommands::chosen() const {

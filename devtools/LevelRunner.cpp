@@ -5,6 +5,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "devtools/LevelFile.h"
 #include "devtools/LevelInspector.h"
 #include "devtools/LevelRules.h"
 #include "flow/GameManager.h"
@@ -17,6 +18,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TapRanking.h"
+#include "platform/store/Store.h"
 #include "screens/WinMenu.h"
 
 namespace wr {
@@ -111,11 +113,7 @@ LevelSource LevelSource::FromReference(const std::string& reference,
 }
 
 const Json& LevelSource::Read() {
-    if (!document) {
-        const std::optional<std::string> text = Resources::ReadFile(file);
-        if (!text) throw SceneError(file.string() + ": no such level file (or it cannot be read)");
-        document = std::make_shared<const Json>(Resources::ParseJson(*text, file.string()));
-    }
+    if (!document) document = std::make_shared<const Json>(LevelFile::Read(file));
     return *document;
 }
 
@@ -153,6 +151,13 @@ bool LevelRunner::Load(LevelSource level) {
     game.seed = options_.seed;
     game.startScene = options_.withMainScene ? kMainScene : level_.sceneName;
     host_ = std::make_unique<GameHost>(game);
+    // One game per progress: a tool never plays on a folder another game is using.
+    if (const SaveProblem problem = host_->store().Problem();
+        problem.kind == SaveProblem::Kind::InUse) {
+        error_ = problem.detail;
+        host_.reset();
+        return false;
+    }
     Runtime& rt = host_->runtime();
     EnsureInput(rt);
     rt.AddSystem<SettleWatch>(*this);

@@ -39,7 +39,7 @@ struct LevelSource {
                                      const std::filesystem::path& baseDir = {},
                                      const std::filesystem::path& assetsDir = DefaultAssetsDir());
 
-    /// Reads and parses the file once; throws SceneError naming the file.
+    /// Reads and parses the file once (LevelFile::Read); throws SceneError naming the file.
     const Json& Read();
 };
 

@@ -4,15 +4,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include "devtools/OptionChecks.h"
+
 namespace wr {
 
 ScreenshotsCommand::ScreenshotsCommand(CLI::App& app) {
     command_ = app.add_subcommand(
         "screenshots", "Play the game headless through every screen and save a picture of each");
-    command_->add_option("dir", options_.outputDir, "Folder for the PNG files")->required();
+    command_->add_option("dir", options_.outputDir, "Folder for the PNG files")
+        ->required()
+        ->check(OptionChecks::Path());
     command_->add_option("--size", size_, "Screen size in pixels (W H; default 1280 720)")
         ->expected(2)
-        ->check(CLI::Range(200, 8192));
+        ->check(OptionChecks::Count(200, 8192));
 }
 
 bool ScreenshotsCommand::chosen() const {

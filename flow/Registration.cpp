@@ -11,6 +11,7 @@
 #include "flow/ProcessingMenu.h"
 #include "flow/QuitMenu.h"
 #include "flow/ResetMenu.h"
+#include "flow/SaveNotice.h"
 #include "flow/Shutter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
@@ -93,6 +94,8 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Op("BT_Close", &InformMenu::BT_Close)
         .Op("A_Hide", &InformMenu::A_Hide);
 
+    registry.Add<SaveNotice>("SaveNotice").Field("dialog", &SaveNotice::dialog);
+
     registry.Add<ProcessingMenu>("ProcessingMenu")
         .Inherits<Menu>()
         .Field("ani", &ProcessingMenu::ani)
@@ -111,21 +114,21 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Field("version", &GameManager::version)
         .Field("scaleOfScreen", &GameManager::scaleOfScreen)
         .Field("debugMode", &GameManager::debugMode)
-        .Field("starsForOpenStage", &GameManager::starsForOpenStage)
-        .Field("countOfStartBoosters", &GameManager::countOfStartBoosters)
-        .Field("countOfBoosters_Pack1", &GameManager::countOfBoosters_Pack1, Range::Positive)
-        .Field("countOfBoosters_Pack2", &GameManager::countOfBoosters_Pack2, Range::Positive)
+        .Field("starsForOpenStage", &GameManager::starsForOpenStage, Range{0, 405})
+        .Field("countOfStartBoosters", &GameManager::countOfStartBoosters, Range{0, 99})
+        .Field("countOfBoosters_Pack1", &GameManager::countOfBoosters_Pack1, Range{1, 99})
+        .Field("countOfBoosters_Pack2", &GameManager::countOfBoosters_Pack2, Range{1, 99})
         .Field("price_countOfBoosters_Pack1", &GameManager::price_countOfBoosters_Pack1,
-               Range::NonNegative)
+               Range{1, 10000})
         .Field("price_countOfBoosters_Pack2", &GameManager::price_countOfBoosters_Pack2,
-               Range::NonNegative)
-        .Field("countOfEnergy", &GameManager::countOfEnergy, Range::Positive)
-        .Field("timeToRestoreEnergy", &GameManager::timeToRestoreEnergy, kPeriod)
-        .Field("timeAdsVideo", &GameManager::timeAdsVideo, kPeriod)
-        .Field("timeAdsCoins", &GameManager::timeAdsCoins, kPeriod)
-        .Field("packOfFreeCoins", &GameManager::packOfFreeCoins, Range::Positive)
-        .Field("priceOfEnergy", &GameManager::priceOfEnergy, Range::NonNegative)
-        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage, Range::NonNegative)
+               Range{1, 10000})
+        .Field("countOfEnergy", &GameManager::countOfEnergy, Range{1, 99})
+        .Field("timeToRestoreEnergy", &GameManager::timeToRestoreEnergy, Range{1, 1440})
+        .Field("timeAdsVideo", &GameManager::timeAdsVideo, Range{1, 10080})
+        .Field("timeAdsCoins", &GameManager::timeAdsCoins, Range{1, 10080})
+        .Field("packOfFreeCoins", &GameManager::packOfFreeCoins, Range{1, 1000})
+        .Field("priceOfEnergy", &GameManager::priceOfEnergy, Range{1, 10000})
+        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage, Range{1, 10000})
         .Field("mainCanvas", &GameManager::mainCanvas)
         .Op("SetActiveScene", &GameManager::SetActiveScene)
         .Op("LoadLevel", &GameManager::LoadLevel)

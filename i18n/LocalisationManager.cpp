@@ -143,8 +143,8 @@ void LocalisationManager::LoadJSON() {
     if (!text) return;  // logged by Resources
     file = std::move(*text);
     try {
-        itemData = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& e) {
+        itemData = Resources::ParseJson(file, std::string("text/") + kResource + ".json");
+    } catch (const SceneError& e) {
         spdlog::error("localisation: text resource '{}' does not parse: {}", kResource, e.what());
         itemData = nlohmann::json::object();
         return;

@@ -12,8 +12,8 @@ void ReadJson::Awake() {
     std::optional<std::string> text = runtime().resources().Text("levels");
     if (!text) return;  // logged by Resources
     try {
-        itemData = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+        itemData = Resources::ParseJson(*text, "text/levels.json");
+    } catch (const SceneError& e) {
         spdlog::error("text resource 'levels' does not parse: {}", e.what());
         itemData = nlohmann::json::object();
     }

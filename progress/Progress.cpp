@@ -4,8 +4,11 @@
 #include <cassert>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
@@ -21,6 +24,7 @@ thread_local std::string Progress::time;
 thread_local std::string Progress::time0;
 thread_local std::string Progress::time2;
 thread_local std::vector<int> Progress::totalStars;
+thread_local std::unordered_set<std::string> Progress::reportedKeys;
 
 namespace {
 
@@ -72,8 +76,59 @@ Store& TheStore() {
     return Runtime::Current().store();
 }
 
+/// The range of an integer key; a stored value outside it, or one of the other kind, reads as
+/// the key's safe value, 0.
+struct IntRange {
+    int min = 0;
+    int max = std::numeric_limits<int>::max();
+};
+constexpr IntRange kCount;  ///< candies, energy, boosters, scores: never negative
+constexpr IntRange kFlag{0, 1};
+constexpr IntRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+/// Says once per key and game thread that a stored value was not taken.
+void ReportBadValue(std::string_view key, const std::string& shown, const char* expected) {
+    if (Progress::reportedKeys.emplace(key).second)
+        spdlog::warn("Saved progress: key '{}' holds {}, not {}; it reads as its safe value", key,
+                     shown, expected);
+}
+
+/// The integer under `key` when it holds one within `range`, else 0 (reported once).
+int ReadInt(Store& store, std::string_view key, IntRange range) {
+    const int value = store.GetInt(key);
+    if (value >= range.min && value <= range.max) {
+        // 0 is also what a key holding text reads as.
+        if (value != 0) return value;
+        if (std::string text = store.GetString(key); !text.empty())
+            ReportBadValue(key, "the text '" + text + "'", "a whole number");
+        return 0;
+    }
+    ReportBadValue(key, std::to_string(value),
+                   range.max == 1 ? "0 or 1" : "a whole number of 0 or more");
+    return 0;
+}
+
+/// The text under `key`; "" (reported once) when the key holds a number.
+std::string ReadText(Store& store, std::string_view key) {
+    std::string text = store.GetString(key);
+    if (text.empty()) {
+        if (const int number = store.GetInt(key); number != 0)
+            ReportBadValue(key, std::to_string(number), "a text");
+    }
+    return text;
+}
+
+/// The store has been seeded: "started" holds anything at all. A wrong value there is reported
+/// but never wipes the progress behind it with a new seeding.
+bool Started(Store& store) {
+    const int flag = store.GetInt("started");
+    if (flag == 0 && store.GetString("started").empty()) return false;
+    if (flag != 1) ReadInt(store, "started", kFlag);
+    return true;
+}
+
 bool ReadFlag(std::string_view key) {
-    return TheStore().GetInt(key) == 1;
+    return ReadInt(TheStore(), key, kFlag) == 1;
 }
 void WriteFlag(std::string_view key, bool value) {
     TheStore().SetInt(key, value ? 1 : 0);
@@ -102,7 +157,7 @@ void Atomically(Store& store, const std::function<void()>& writes) {
 }  // namespace
 
 int Progress::Coins() {
-    return coins = TheStore().GetInt("coins");
+    return coins = ReadInt(TheStore(), "coins", kCount);
 }
 
 void Progress::SetCoins(int value) {
@@ -112,7 +167,7 @@ void Progress::SetCoins(int value) {
 }
 
 int Progress::Energy() {
-    return energy = TheStore().GetInt("energy");
+    return energy = ReadInt(TheStore(), "energy", kCount);
 }
 
 void Progress::SetEnergy(int value) {
@@ -122,7 +177,7 @@ void Progress::SetEnergy(int value) {
 }
 
 int Progress::Alarmy() {
-    return alarmy = TheStore().GetInt("alarmy");
+    return alarmy = ReadInt(TheStore(), "alarmy", kCount);
 }
 
 void Progress::SetAlarmy(int value) {
@@ -146,21 +201,21 @@ void Progress::SetRated(bool value) {
 }
 
 int Progress::RatedSkiped() {
-    return TheStore().GetInt("rated_s");
+    return ReadInt(TheStore(), "rated_s", kAnyInt);
 }
 void Progress::SetRatedSkiped(int value) {
     TheStore().SetInt("rated_s", value);
 }
 
 int Progress::Notification() {
-    return TheStore().GetInt("notification");
+    return ReadInt(TheStore(), "notification", kAnyInt);
 }
 void Progress::SetNotification(int value) {
     TheStore().SetInt("notification", value);
 }
 
 std::string Progress::Time() {
-    return time = TheStore().GetString("time");
+    return time = ReadText(TheStore(), "time");
 }
 
 void Progress::SetTime(const std::string& value) {
@@ -169,7 +224,7 @@ void Progress::SetTime(const std::string& value) {
 }
 
 std::string Progress::Time0() {
-    return time0 = TheStore().GetString("time0");
+    return time0 = ReadText(TheStore(), "time0");
 }
 
 void Progress::SetTime0(const std::string& value) {
@@ -178,7 +233,7 @@ void Progress::SetTime0(const std::string& value) {
 }
 
 std::string Progress::Time2() {
-    return time2 = TheStore().GetString("time2");
+    return time2 = ReadText(TheStore(), "time2");
 }
 
 void Progress::SetTime2(const std::string& value) {
@@ -191,7 +246,7 @@ void Progress::Init(const StartValues& start) {
     // One unit: a crash during the first run must not leave "started" without the records
     // behind it, or the seeding would never be tried again.
     Atomically(store, [&] {
-        if (store.GetInt("started") == 0) {
+        if (!Started(store)) {
             spdlog::info("Init Start Progress");
             store.SetInt("started", 1);
             store.SetInt("rated", 0);
@@ -292,6 +347,7 @@ void Progress::SaveLevel(int tale, int level, int open, const std::vector<int>& 
 
 int Progress::LoadLevel(int tale, int level, const std::string& query) {
     std::string_view slot;
+    IntRange range = kFlag;
     if (query == "open") {
         if (level == 0) return 1;
         slot = kOpen;
@@ -303,12 +359,14 @@ int Progress::LoadLevel(int tale, int level, const std::string& query) {
         slot = kStar[2];
     } else if (query == "score") {
         slot = kBestScore;
+        range = kCount;
     } else if (query == "coins") {
         slot = kCoins;
+        range = kCount;
     } else {
         return 0;
     }
-    return TheStore().GetInt(Key(tale, slot, level));
+    return ReadInt(TheStore(), Key(tale, slot, level), range);
 }
 
 void Progress::CalculateStars(int tale) {
@@ -317,7 +375,7 @@ void Progress::CalculateStars(int tale) {
     Store& store = TheStore();
     int sum = 0;
     for (int level = 1; level <= kRecordLevels; ++level) {
-        for (std::string_view star : kStar) sum += store.GetInt(Key(tale, star, level));
+        for (std::string_view star : kStar) sum += ReadInt(store, Key(tale, star, level), kFlag);
     }
     if (totalStars.size() < static_cast<size_t>(kTales)) totalStars.resize(kTales, 0);
     totalStars[tale - 1] = sum;

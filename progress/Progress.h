@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace wr {
@@ -14,8 +15,12 @@ namespace wr {
 /// its own; within one game everything runs on its main thread, unlocked.
 ///
 /// Store conventions: a missing key reads 0 or ""; a flag is an integer key that counts as set
-/// only when it holds exactly 1; numbers inside keys are decimal without leading zeros
-/// ("tale2", "stage_3_openLevel27").
+/// only when it holds exactly 1. Every key has its kind and range (candies, energy, boosters,
+/// scores 0 or more; the prompts' counters any integer; flags, open and star slots 0 or 1, the
+/// timers text): a stored value outside them reads as the key's safe value (0 or "") with one
+/// warning per key, and a "started" that holds anything but 0 counts as started, so a wrong value
+/// never brings a new seeding over the progress. Numbers inside keys are decimal without leading
+/// zeros ("tale2", "stage_3_openLevel27").
 ///
 /// Per-level record of level N of tale S: "stage_S_openLevelN", "stage_S_star1LevelN",
 /// "stage_S_star2LevelN", "stage_S_star3LevelN", "stage_S_bestScoreLevelN" (seeded for
@@ -119,6 +124,8 @@ class Progress {
     static thread_local std::string time2;
     /// Stars per tale, index tale - 1; empty until Init fills its five entries.
     static thread_local std::vector<int> totalStars;
+    /// Keys whose stored value was reported as not taken: each is reported once.
+    static thread_local std::unordered_set<std::string> reportedKeys;
 };
 
 }  // namespace wr

@@ -1,5 +1,7 @@
 #include "platform/core/SceneLoader.h"
 
+#include <optional>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -103,6 +105,7 @@ void SceneLoader::BuildScene(const Json& document, const std::string& file, Scen
     }
     if (!document.contains("objects") || !document["objects"].is_array())
         ctx.Fail("missing \"objects\" list");
+    objectsBuilt_ = 0;
     for (const auto& entry : document["objects"]) Build(entry, scene, nullptr, ctx);
     ctx.RunFixups();
 }
@@ -110,6 +113,7 @@ void SceneLoader::BuildScene(const Json& document, const std::string& file, Scen
 GameObject* SceneLoader::BuildObject(const Json& entry, const std::string& file, Scene& scene,
                                      GameObject* parent) {
     LoadContext ctx(file);
+    objectsBuilt_ = 0;
     GameObject* object = Build(entry, scene, parent, ctx);
     ctx.RunFixups();
     return object;
@@ -118,23 +122,36 @@ GameObject* SceneLoader::BuildObject(const Json& entry, const std::string& file,
 GameObject* SceneLoader::Build(const Json& rawEntry, Scene& scene, GameObject* parent,
                                LoadContext& ctx) {
     if (!rawEntry.is_object()) ctx.Fail("expected an object entry");
-    const std::string name = rawEntry.value("name", std::string(rawEntry.value("prefab", "")));
+    const auto text = [&](const char* key) -> std::optional<std::string> {
+        const auto it = rawEntry.find(key);
+        if (it == rawEntry.end()) return std::nullopt;
+        if (!it->is_string()) ctx.Fail(std::string("\"") + key + "\" must be a name");
+        return it->get<std::string>();
+    };
+    const std::optional<std::string> prefab = text("prefab");
+    const std::string name = text("name").value_or(prefab.value_or(""));
     ctx.PushPlace("object '" + (parent ? parent->Path() + "/" : std::string()) + name + "'");
+    if (++objectsBuilt_ > kMaxObjects)
+        ctx.Fail("more than " + std::to_string(kMaxObjects) + " objects");
 
-    Json entry = rawEntry;
+    // Only a prefab instance makes a document of its own (the prefab merged with the entry);
+    // any other entry is read in place, so nested children are never copied.
+    Json expanded;
+    const Json* source = &rawEntry;
     GameObject* savedPrefabRoot = ctx.prefabRoot;
-    const bool isPrefab = entry.contains("prefab");
-    if (isPrefab) {
-        if (!entry["prefab"].is_string()) ctx.Fail("\"prefab\" must be a name");
-        entry = ExpandPrefab(entry["prefab"].get<std::string>(), entry, ctx);
+    if (prefab) {
+        expanded = ExpandPrefab(*prefab, rawEntry, ctx);
         // Nested prefab entries expand when their own Build runs.
-        if (entry.contains("prefab")) ctx.Fail("a prefab's object may not itself be a prefab");
+        if (expanded.contains("prefab")) ctx.Fail("a prefab's object may not itself be a prefab");
+        source = &expanded;
     }
-    if (!entry.contains("name")) entry["name"] = name;
+    const Json& entry = *source;
 
+    const auto entryName = entry.find("name");
     GameObject* object = scene.CreateObject(
-        entry["name"].is_string() ? entry["name"].get<std::string>() : name, parent);
-    if (isPrefab || !parent) ctx.prefabRoot = object;
+        entryName != entry.end() && entryName->is_string() ? entryName->get<std::string>() : name,
+        parent);
+    if (prefab || !parent) ctx.prefabRoot = object;
 
     for (const auto& [key, value] : entry.items()) {
         if (IsComment(key) || key == "name" || key == "components" || key == "children") continue;
@@ -160,13 +177,13 @@ GameObject* SceneLoader::Build(const Json& rawEntry, Scene& scene, GameObject* p
         ctx.PopPlace();
     }
 
-    if (entry.contains("components")) {
-        if (!entry["components"].is_array()) ctx.Fail("\"components\" must be a list");
-        for (const auto& component : entry["components"]) ReadComponent(component, *object, ctx);
+    if (const auto components = entry.find("components"); components != entry.end()) {
+        if (!components->is_array()) ctx.Fail("\"components\" must be a list");
+        for (const auto& component : *components) ReadComponent(component, *object, ctx);
     }
-    if (entry.contains("children")) {
-        if (!entry["children"].is_array()) ctx.Fail("\"children\" must be a list");
-        for (const auto& child : entry["children"]) Build(child, scene, object, ctx);
+    if (const auto children = entry.find("children"); children != entry.end()) {
+        if (!children->is_array()) ctx.Fail("\"children\" must be a list");
+        for (const auto& child : *children) Build(child, scene, object, ctx);
     }
     ctx.prefabRoot = savedPrefabRoot;
     ctx.PopPlace();

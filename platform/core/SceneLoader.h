@@ -26,6 +26,10 @@ class Scene;
 /// Keys starting with "_" are comments. Anything unknown is refused with a SceneError.
 class SceneLoader {
   public:
+    /// The most objects one BuildScene or BuildObject makes, prefab contents included: the
+    /// largest scene has a few hundred.
+    static constexpr int kMaxObjects = 20000;
+
     explicit SceneLoader(Resources& resources) : resources_(resources) {}
 
     /// Builds the "objects" of `document` into `scene` (not yet loaded). Throws SceneError.
@@ -45,6 +49,8 @@ class SceneLoader {
     static void CheckFormat(const Json& document, LoadContext& ctx);
 
     Resources& resources_;
+    /// Objects made by the current BuildScene or BuildObject.
+    int objectsBuilt_ = 0;
 };
 
 /// Deep-merges an object entry: see SceneLoader.

@@ -7,19 +7,9 @@ namespace wr {
 
 namespace {
 
-void CheckRange(const Json& value, const Json& entry, LoadContext& ctx) {
-    const auto check = [&](const Json& v) {
-        if (!v.is_number()) return;
-        if (entry.contains("min") && v.get<double>() < entry["min"].get<double>())
-            ctx.Fail("value " + v.dump() + " below its minimum " + entry["min"].dump());
-        if (entry.contains("max") && v.get<double>() > entry["max"].get<double>())
-            ctx.Fail("value " + v.dump() + " above its maximum " + entry["max"].dump());
-    };
-    if (value.is_array()) {
-        for (const auto& v : value) check(v);
-    } else {
-        check(value);
-    }
+/// What an entry may hold besides its value: notes for people, never read by the game.
+bool IsNote(const std::string& key) {
+    return key == "unit" || key == "about" || (!key.empty() && key[0] == '_');
 }
 
 }  // namespace
@@ -30,23 +20,30 @@ void Tuning::Apply(Resources& resources, const std::string& file, Component& com
     if (!document) ctx.Fail("file not found");
     const ComponentTypeInfo* info = component.typeInfo();
     if (!info) ctx.Fail("component type not registered");
-    if (!document->contains("format") || (*document)["format"] != 1)
+    if (!document->is_object() || !document->contains("format") || (*document)["format"] != 1)
         ctx.Fail("expected \"format\": 1");
-    if (!document->contains(info->name)) return;
+    const auto section = document->find(info->name);
+    if (section == document->end()) return;
     ctx.PushPlace(info->name);
+    if (!section->is_object()) ctx.Fail("expected an object of fields");
     // Read into a scratch copy first, so a refused table changes nothing.
     auto scratch = info->create();
-    for (const auto& [field, entry] : (*document)[info->name].items()) {
+    for (const auto& [field, entry] : section->items()) {
         ctx.PushPlace("'" + field + "'");
         const FieldInfo* fieldInfo = info->FindField(field);
         if (!fieldInfo) ctx.Fail("unknown field");
         if (!entry.is_object() || !entry.contains("value"))
             ctx.Fail("expected {\"value\": ..., \"unit\": ...}");
-        CheckRange(entry["value"], entry, ctx);
+        for (const auto& [key, note] : entry.items()) {
+            // A range written here would be ignored: the type's registration holds it.
+            if (key != "value" && !IsNote(key))
+                ctx.Fail("unknown key '" + key +
+                         "' (ranges belong to the code that reads the value)");
+        }
         fieldInfo->read(*scratch, entry["value"], ctx);
         ctx.PopPlace();
     }
-    for (const auto& [field, entry] : (*document)[info->name].items())
+    for (const auto& [field, entry] : section->items())
         info->FindField(field)->read(component, entry["value"], ctx);
 }
 

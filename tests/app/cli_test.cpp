@@ -51,6 +51,54 @@ TEST(CommandLine, WrongOptionsExitWithTwoAndSayWhy) {
     EXPECT_NE(version.output.find("wobbleroot " WR_VERSION), std::string::npos);
 }
 
+TEST(CommandLine, ValuesPastTheirKindAreRefusedWithTheOptionNamed) {
+    struct Case {
+        const char* arguments;
+        const char* option;
+    };
+    const Case cases[] = {
+        {"--headless --seconds nan", "--seconds"},  // once ran for ever
+        {"--headless --seconds inf", "--seconds"},
+        {"--seed 18446744073709551616", "--seed"},  // once wrapped silently
+        {"--seed -1", "--seed"},
+        {"--data-dir ''", "--data-dir"},  // once wrote to the default folder
+        {"play --taps ''", "--taps"},
+        {"play --taps x.json --time-limit nan", "--time-limit"},
+        {"play --taps x.json --seed 1e3", "--seed"},
+        {"play --taps x.json 1 4294967297", "stage-level"},
+        {"solve 1 1 --threads 4294967297", "--threads"},
+        {"solve 1 1 --max-pops 2147483648", "--max-pops"},
+        {"solve 1 1 --max-simulations 99999999999999999999", "--max-simulations"},
+        {"solve --level ''", "--level"},
+        {"check-content --threads 3000000000", "--threads"},
+        {"screenshots ''", "dir"},
+        {"screenshots out --size 1e3 200", "--size"},
+    };
+    for (const Case& c : cases) {
+        // Bounded, so that a value taken for a run without end fails instead of hanging.
+        const Outcome run = RunGame(c.arguments, "timeout 60");
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("wobbleroot:"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.option), std::string::npos) << c.arguments << "\n"
+                                                                << run.output;
+    }
+}
+
+TEST(CommandLine, ToolsRefuseAProgressAnotherGameIsUsing) {
+    testing::TempDir dir;
+    auto running = SqliteStore::Open(dir.Path() / "wobbleroot.db");
+    running->SetInt("coins", 10);
+    const Outcome run =
+        RunGame("play --taps " WR_ASSETS_DIR "/levels/solutions/Level_1_1.json --data-dir " +
+                dir.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("wobbleroot play: " + (dir.Path() / "wobbleroot.db").string() +
+                              ": another game is using this progress"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(running->GetInt("coins"), 10);
+}
+
 TEST(CommandLine, ScreenshotsIntoAFolderThatCannotBeMadeFailsClearly) {
     testing::TempDir dir;
     const auto file = dir.Path() / "a-file";

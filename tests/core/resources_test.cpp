@@ -20,7 +20,7 @@ const bool kTunedRegistered = [] {
     ComponentRegistry::Global()
         .Add<Tuned>("Test.Tuned")
         .Field("lives", &Tuned::lives)
-        .Field("speed", &Tuned::speed);
+        .Field("speed", &Tuned::speed, Range{0, 10});
     return true;
 }();
 
@@ -38,7 +38,7 @@ TEST(TuningTest, AppliesValuesInRangeAndRefusesTheWholeTableOtherwise) {
         FAIL() << "a value above its maximum must be refused";
     } catch (const SceneError& e) {
         EXPECT_NE(std::string(e.what()).find(
-                      "tuning_bad.json: Test.Tuned: 'speed': value 12.5 above its maximum 10"),
+                      "tuning_bad.json: Test.Tuned: 'speed': speed must lie in 0..10"),
                   std::string::npos)
             << e.what();
     }

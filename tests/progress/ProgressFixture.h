@@ -88,6 +88,7 @@ class ProgressTest : public ::testing::Test {
         Progress::time.clear();
         Progress::time0.clear();
         Progress::time2.clear();
+        Progress::reportedKeys.clear();
     }
 
     /// Winning a level as the win screen records it.
