@@ -10,10 +10,17 @@
 
 namespace wr {
 
-void HouseInterstitialMenu::Awake() {
+void HouseInterstitialMenu::OnRegistered(MenuManager& /*menus*/) {
+    Attach();
+}
+
+void HouseInterstitialMenu::Attach() {
     provider_ = runtime().GetSystem<HouseAdProvider>();
     if (provider_) provider_->Attach(this);
-    Menu::Hide();
+}
+
+void HouseInterstitialMenu::Awake() {
+    Attach();
 }
 
 void HouseInterstitialMenu::OnDestroy() {

@@ -12,7 +12,7 @@ class Text;
 /// The house interstitial: a full-screen card that shows another tale of the game (its
 /// backdrop and its name), with a close button that appears after kClosableAfter seconds of
 /// real time (the game is frozen meanwhile). It attaches itself to the runtime's
-/// HouseAdProvider when created and then switches off until the provider plays it.
+/// HouseAdProvider and stays off until the provider plays it.
 ///
 /// Main thread only.
 class HouseInterstitialMenu : public Menu {
@@ -27,6 +27,9 @@ class HouseInterstitialMenu : public Menu {
     /// The tale the card shows next, 2..5 (then round again); tale 1 is every player's first.
     int tale = 2;
 
+    /// The screen attaches itself to the house ads as it is registered (before its creation)
+    /// and again at its creation, for a screen outside the menu manager.
+    void OnRegistered(MenuManager& menus) override;
     void Awake() override;
     void OnDestroy() override;
     /// Shows the card for `tale` and starts the wait for its close button.
@@ -35,6 +38,7 @@ class HouseInterstitialMenu : public Menu {
     void BT_Close();
 
   private:
+    void Attach();
     Sequence c_ClosableLater();
     HouseAdProvider* provider_ = nullptr;
 };

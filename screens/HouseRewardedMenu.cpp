@@ -18,11 +18,18 @@ constexpr double kBobsPerSecond = 0.8;
 constexpr float kRollRadius = 50;  ///< canvas units: the hero's roll turns as a wheel this big
 }  // namespace
 
-void HouseRewardedMenu::Awake() {
+void HouseRewardedMenu::OnRegistered(MenuManager& /*menus*/) {
+    Attach();
+}
+
+void HouseRewardedMenu::Attach() {
     provider_ = runtime().GetSystem<HouseAdProvider>();
     if (provider_) provider_->Attach(this);
+}
+
+void HouseRewardedMenu::Awake() {
+    Attach();
     if (monsters) monstersHome_ = monsters->local.position;
-    Menu::Hide();
 }
 
 void HouseRewardedMenu::OnDestroy() {

@@ -12,8 +12,8 @@ class Text;
 /// The house rewarded video: a kLength-second animation on real time (Junior rolls across the
 /// card to sleepy Senior while the monsters bob) with a countdown of whole seconds. Watched to
 /// its end it reports the reward and closes; the close button ends it early and grants
-/// nothing. It attaches itself to the runtime's HouseAdProvider when created and then
-/// switches off until the provider plays it.
+/// nothing. It attaches itself to the runtime's HouseAdProvider and stays off until the
+/// provider plays it.
 ///
 /// Main thread only.
 class HouseRewardedMenu : public Menu {
@@ -29,6 +29,9 @@ class HouseRewardedMenu : public Menu {
     Vec2 from{-300, -60};
     Vec2 to{210, -60};
 
+    /// The screen attaches itself to the house ads as it is registered (before its creation)
+    /// and again at its creation, for a screen outside the menu manager.
+    void OnRegistered(MenuManager& menus) override;
     void Awake() override;
     void OnDestroy() override;
     /// Starts the video from its beginning.
@@ -42,6 +45,7 @@ class HouseRewardedMenu : public Menu {
     double elapsed() const { return elapsed_; }
 
   private:
+    void Attach();
     void Pose();
     HouseAdProvider* provider_ = nullptr;
     double elapsed_ = 0;
