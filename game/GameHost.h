@@ -78,11 +78,10 @@ class GameHost {
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
+  private:
     /// The settings of assets/deployment.json (none, logged, when it is refused) with the
     /// options' overrides.
     static Deployment LoadDeployment(const GameOptions& options);
-
-  private:
     /// The network, the analytics, the ads and the deep link, as the deployment says.
     void AddServices();
 

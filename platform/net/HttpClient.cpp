@@ -111,7 +111,9 @@ struct HttpClient::Transfer {
         }
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.ok = response.status >= 200 && response.status < 300;
-        if (!response.ok) response.error = "HTTP status " + std::to_string(response.status);
+        if (response.ok) return;
+        response.error = "HTTP status " + std::to_string(response.status);
+        response.body.clear();
     }
 };
 
