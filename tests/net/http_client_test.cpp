@@ -28,10 +28,9 @@ class HttpClientTest : public ::testing::Test {
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kTenMiB, "application/octet-stream");
         });
-        s.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+        s.Get("/bomb", [this](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
-            res.set_content(testing::Gzip(std::string(kTenMiB.size(), '\0')),
-                            "application/octet-stream");
+            res.set_content(bomb, "application/octet-stream");
         });
         s.Get("/small-gzip", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
@@ -59,6 +58,8 @@ class HttpClientTest : public ::testing::Test {
         return request;
     }
 
+    /// 10 MiB of zeros, gzipped to some 10 KiB.
+    const std::string bomb = testing::Gzip(std::string(kTenMiB.size(), '\0'));
     testing::TestCertificate identity;
     testing::HttpsTestServer server{identity};
     HttpClient client{{identity.cert.string()}};
@@ -89,7 +90,8 @@ class HttpClientRefuses : public HttpClientTest, public ::testing::WithParamInte
 TEST_P(HttpClientRefuses, WithOneLogLineAndNoBody) {
     testing::LogCapture log;
     HttpRequest request = Get(GetParam().path);
-    request.totalTimeout = 1;  // the stall: well short of the 30 s it would hold the line
+    // The stall ends well short of the 30 s it would hold the line.
+    if (std::string(GetParam().path) == "/stall") request.totalTimeout = 1;
     const auto answer = Exchange(client, request);
     ASSERT_TRUE(answer) << "no answer within 30 s";
     EXPECT_FALSE(answer->ok);
