@@ -19,6 +19,7 @@
 #include "platform/core/AssetsLocator.h"
 #include "platform/core/Log.h"
 #include "platform/render/RasterCache.h"
+#include "platform/services/EventLog.h"
 
 namespace wr {
 
@@ -74,6 +75,25 @@ int RunCommandLine(int argc, char** argv) {
                  "Exit as soon as the main menu has been drawn (start-up timing; with --verbose "
                  "the time is logged)");
     app.add_flag("--verbose", verbose, "Write debug lines to the log");
+    std::string remoteConfig, collector;
+    app.add_option("--remote-config", remoteConfig,
+                   "HTTPS address of the remote configuration (default: assets/deployment.json)");
+    app.add_option("--collector", collector,
+                   "Base address of an OpenTelemetry collector for the analytics events "
+                   "(default: assets/deployment.json)");
+    app.add_flag("--offline", options.offline,
+                 "No network at all: remote defaults, events in the local log only");
+    app.add_option("--ca-file", options.caFile,
+                   "Trust the certificates in this file instead of the system's")
+        ->check(CLI::ExistingFile);
+    app.add_option("address", options.launchAddress,
+                   "A wobbleroot: address the desktop started the game with (logged only)")
+        ->check(
+            [](const std::string& a) {
+                return a.rfind("wobbleroot:", 0) == 0 ? std::string()
+                                                      : std::string("not a wobbleroot: address");
+            },
+            "wobbleroot:ADDRESS");
     LevelCommands levelCommands(app);
     ContentCommand contentCommand(app);
     ScreenshotsCommand screenshotsCommand(app);
@@ -110,6 +130,10 @@ int RunCommandLine(int argc, char** argv) {
     if (screenshotsCommand.chosen()) return screenshotsCommand.Run();
     options.headless = headless;
     options.screenshot = screenshot;
+    if (app.count("--remote-config")) options.remoteConfigUrl = remoteConfig;
+    if (app.count("--collector")) options.collectorUrl = collector;
+    options.eventLogDir = EventLog::DefaultDir();
+    options.houseAds = true;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     if (cacheDir != "none")
         options.rasterCacheDir =

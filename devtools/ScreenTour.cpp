@@ -16,6 +16,8 @@
 #include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
+#include "screens/HouseInterstitialMenu.h"
+#include "screens/HouseRewardedMenu.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
 #include "services/AdsManager.h"
@@ -58,6 +60,7 @@ class Tour {
         Wins();
         Menus();
         Economy();
+        HouseAds();
         return ok_ ? 0 : 1;
     }
 
@@ -210,6 +213,26 @@ class Tour {
         game_.Frames(1);
         Shot("win_one_star_offer");
         Through("Canvas/winMenu/Buttons/LevelsButton");
+    }
+
+    /// The house ads' screens, played by hand (the tour's game has no ad SDK): the card once
+    /// its close button is up, the video halfway through its countdown.
+    void HouseAds() {
+        GameObject* card = game_.Find("Canvas/houseInterstitialMenu");
+        GameObject* video = game_.Find("Canvas/houseRewardedMenu");
+        if (!card || !video) {
+            out_ << "FAILED: no house-ads screens\n";
+            ok_ = false;
+            return;
+        }
+        card->GetComponent<HouseInterstitialMenu>()->Play();
+        game_.RunFor(HouseInterstitialMenu::kClosableAfter + 0.2);
+        Shot("ad_interstitial");
+        card->GetComponent<HouseInterstitialMenu>()->BT_Close();
+        video->GetComponent<HouseRewardedMenu>()->Play();
+        game_.RunFor(HouseRewardedMenu::kLength / 2);
+        Shot("ad_rewarded");
+        video->GetComponent<HouseRewardedMenu>()->BT_Close();
     }
 
     void Menus() {

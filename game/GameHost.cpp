@@ -8,17 +8,21 @@
 #include "game/GameCatalog.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/GameObject.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowResolution.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/DesktopNotifier.h"
+#include "platform/services/LaunchLink.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/RecordingNotifier.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "screens/HouseAdProvider.h"
 
 namespace wr {
 
@@ -60,6 +64,7 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
                              options_.assetsDir / "../tools/packaging"};
         runtime_->AddSystem<DesktopNotifier>(*clock, std::move(notifier));
     }
+    AddServices();
     if (options_.device == "tablet") {
         // A 10-inch Android tablet: the only kind of device the game treats as a tablet.
         DeviceInfo& d = runtime_->device();
@@ -70,9 +75,42 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     }
 }
 
+namespace {
+/// The longest quitting waits for the collector to take the last events.
+constexpr std::chrono::milliseconds kLastBatchWait{1000};
+}  // namespace
+
+Deployment GameHost::LoadDeployment(const GameOptions& options) {
+    Deployment d;
+    try {
+        d = Deployment::Load(options.assetsDir / "deployment.json");
+    } catch (const std::invalid_argument& e) {
+        spdlog::error("deployment settings refused, running without services: {}", e.what());
+    }
+    if (options.remoteConfigUrl) d.remoteConfigUrl = *options.remoteConfigUrl;
+    if (options.collectorUrl) d.collectorUrl = *options.collectorUrl;
+    if (options.offline) d.GoOffline();
+    return d;
+}
+
+void GameHost::AddServices() {
+    Deployment& deployment = *runtime_->AddSystem<Deployment>(LoadDeployment(options_));
+    HttpClient* client = nullptr;
+    // No worker thread and no request at all unless there is somewhere to send them.
+    if (!deployment.remoteConfigUrl.empty() || !deployment.collectorUrl.empty())
+        client = runtime_->AddSystem<HttpClient>(HttpClient::Options{options_.caFile});
+    runtime_->AddSystem<Analytics>(runtime_->clock(), options_.eventLogDir, client,
+                                   deployment.collectorUrl);
+    runtime_->AddSystem<LaunchLink>(options_.launchAddress);
+    if (options_.houseAds) runtime_->AddSystem<HouseAdProvider>();
+}
+
 GameHost::~GameHost() {
     // Objects go before the window they draw in and the store they may write to on their way out.
     if (runtime_) runtime_->scenes().UnloadAll();
+    if (runtime_)
+        if (Analytics* analytics = runtime_->GetSystem<Analytics>())
+            analytics->Flush(kLastBatchWait);
     window_.reset();
     runtime_.reset();
     if (store_) store_->Maintain();

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/Deployment.h"
 
 namespace wr {
 
@@ -34,6 +36,21 @@ struct GameOptions {
     bool quitWhenReady = false;
     /// Where rasterised pictures are kept between runs; empty keeps none.
     std::filesystem::path rasterCacheDir;
+
+    /// Over the deployment settings of assets/deployment.json: an address given here replaces
+    /// the file's ("" for none); `offline` clears every address, so nothing goes to a network.
+    std::optional<std::string> remoteConfigUrl;
+    std::optional<std::string> collectorUrl;
+    bool offline = false;
+    /// Certificates to trust instead of the system's, for servers of one's own ("": the system's).
+    std::string caFile;
+    /// Where the analytics events are logged (EventLog); empty logs none (tests, tools).
+    std::filesystem::path eventLogDir;
+    /// The address the game was started with (a "wobbleroot:" deep link), "" for none.
+    std::string launchAddress;
+    /// The house ads serve the ad controller (the desktop game); otherwise there is no ad SDK
+    /// and every transition goes on at once (tests, tools).
+    bool houseAds = false;
 };
 
 /// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
@@ -62,6 +79,12 @@ class GameHost {
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
   private:
+    /// The settings of assets/deployment.json (none, logged, when it is refused) with the
+    /// options' overrides.
+    static Deployment LoadDeployment(const GameOptions& options);
+    /// The network, the analytics, the ads and the deep link, as the deployment says.
+    void AddServices();
+
     GameOptions options_;
     std::unique_ptr<VirtualClock> virtualClock_;
     std::unique_ptr<SystemClock> systemClock_;

@@ -20,6 +20,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "services/RemoteConfigManager.h"
 #include "services/SocialManager.h"
 
 namespace wr {
@@ -64,6 +65,8 @@ void Universe::Awake() {
     if (CountOfPops* marker = FindActiveIn<CountOfPops>(runtime(), scene)) {
         isPopStar = true;
         countOfPops = marker->countOfPop;
+        if (const RemoteConfigManager* remote = RemoteConfigManager::instance)
+            countOfPops += (remote->ab1 ? 2 : 0) + (remote->ab2 ? 2 : 0);
         marker->gameObject().SetActive(false);
     } else {
         countOfPops = 0;

@@ -28,6 +28,8 @@
 #include "screens/FeedbackMenu.h"
 #include "screens/GameMenu.h"
 #include "screens/HUDMenu.h"
+#include "screens/HouseInterstitialMenu.h"
+#include "screens/HouseRewardedMenu.h"
 #include "screens/LevelButton.h"
 #include "screens/LevelsMenu.h"
 #include "screens/NewBoosterMenu.h"
@@ -243,6 +245,23 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("BT_Restart", &PauseMenu::BT_Restart)
         .Op("BT_Exit", &PauseMenu::BT_Exit)
         .Op("A_Hide", &PauseMenu::A_Hide);
+
+    registry.Add<HouseInterstitialMenu>("HouseInterstitialMenu")
+        .Inherits<Menu>()
+        .Field("picture", &HouseInterstitialMenu::picture)
+        .Field("taleName", &HouseInterstitialMenu::taleName)
+        .Field("closeButton", &HouseInterstitialMenu::closeButton)
+        .Field("tale", &HouseInterstitialMenu::tale, Range{2, HouseInterstitialMenu::kTales})
+        .Op("BT_Close", &HouseInterstitialMenu::BT_Close);
+
+    registry.Add<HouseRewardedMenu>("HouseRewardedMenu")
+        .Inherits<Menu>()
+        .Field("countdown", &HouseRewardedMenu::countdown)
+        .Field("hero", &HouseRewardedMenu::hero)
+        .Field("monsters", &HouseRewardedMenu::monsters)
+        .Field("from", &HouseRewardedMenu::from)
+        .Field("to", &HouseRewardedMenu::to)
+        .Op("BT_Close", &HouseRewardedMenu::BT_Close);
 
     registry.Add<SkipLevelMenu>("SkipLevelMenu")
         .Inherits<Menu>()

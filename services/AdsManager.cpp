@@ -6,6 +6,9 @@
 #include "flow/GameManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Tuning.h"
+#include "platform/services/AdProvider.h"
+#include "platform/services/Deployment.h"
+#include "services/AppEventsManager.h"
 
 namespace wr {
 
@@ -15,6 +18,12 @@ namespace {
 constexpr double kRemoteConfigPollSeconds = 1;  ///< real time
 constexpr int kLastWaitingTick = 10;  ///< the SDK starts after the 11th second at the latest
 constexpr int kInitialisedTick = 100;
+constexpr double kReloadDelay = 3;  ///< game seconds before a failed load is tried again
+
+/// `value` when set, else `fallback`.
+const std::string& Or(const std::string& value, const std::string& fallback) {
+    return value.empty() ? fallback : value;
+}
 }  // namespace
 
 const char* ToString(TypeDelay type) {
@@ -39,6 +48,12 @@ void AdsManager::Awake() {
         spdlog::error("tuning refused, keeping the ad controller's scene values: {}", e.what());
     }
     instance = this;
+    if (const Deployment* d = runtime().GetSystem<Deployment>()) {
+        adSdkKey = Or(d->adSdkKey, adSdkKey);
+        BANNER_UNIT_ID_ANDROID = Or(d->bannerUnitId, BANNER_UNIT_ID_ANDROID);
+        INTERSTITIAL_UNIT_ID_ANDROID = Or(d->interstitialUnitId, INTERSTITIAL_UNIT_ID_ANDROID);
+        REWARDED_UNIT_ID_ANDROID = Or(d->rewardedUnitId, REWARDED_UNIT_ID_ANDROID);
+    }
     BannerAdUnitId = BANNER_UNIT_ID_ANDROID;
     InterstitialAdUnitId = INTERSTITIAL_UNIT_ID_ANDROID;
     RewardedAdUnitId = REWARDED_UNIT_ID_ANDROID;
@@ -55,6 +70,7 @@ void AdsManager::Start() {
 }
 
 void AdsManager::OnDestroy() {
+    if (provider_) provider_->SetListener(nullptr);
     if (instance == this) instance = nullptr;
 }
 
@@ -82,8 +98,14 @@ Sequence AdsManager::c_WaitForRemoteConfig() {
 }
 
 void AdsManager::Init() {
-    // The SDK would be handed adSdkKey here and report back through OnSdkInitialised.
-    if (isVerbose) spdlog::info("no ad SDK in this build: interstitials and videos stay off");
+    provider_ = runtime().GetSystem<AdProvider>();
+    if (!provider_) {
+        spdlog::info("no ad SDK: interstitials and videos stay off");
+        return;
+    }
+    provider_->SetListener(this);
+    provider_->SetSdkKey(adSdkKey);
+    provider_->Initialise();
 }
 
 void AdsManager::OnSdkInitialised() {
@@ -123,14 +145,14 @@ void AdsManager::ShowInterstitial(StateAfterAd requested) {
             startAdsCount -= 1;
             if (startAdsCount <= 0) {
                 LogDecision("Show ads with state:");
-                ShowInterstitialAd();
+                provider_->ShowInterstitial(InterstitialAdUnitId);
                 ResetCount();
                 return;
             }
         } else if (runtime().clock().Now() >= startTime) {
             // The timer restarts when the ad closes, not now.
             LogDecision("Show ads with state:");
-            ShowInterstitialAd();
+            provider_->ShowInterstitial(InterstitialAdUnitId);
             return;
         }
     }
@@ -164,8 +186,13 @@ void AdsManager::DoNext() {
 
 void AdsManager::ShowRewardedVideo(const std::string& gift) {
     currentGift = gift;
-    // The app event "start_rewarded" is logged here once the game has its app events. With no
-    // rewarded ad loaded (always, without an SDK) nothing more happens: no gift, no message.
+    LogAdsEvent("start_rewarded", gift);
+    // With no rewarded ad loaded nothing more happens: no gift, no message.
+    if (RewardedLoaded()) provider_->ShowRewardedAd(RewardedAdUnitId);
+}
+
+void AdsManager::LogAdsEvent(const std::string& type, const std::string& content) {
+    if (AppEventsManager::instance) AppEventsManager::instance->LogAdsEvent(type, content);
 }
 
 bool AdsManager::IsRewardedVideoReady() const {
@@ -179,7 +206,7 @@ int AdsManager::GetCurrentGift() const {
 }
 
 void AdsManager::GetGift() {
-    // The app event "finish_rewarded" is logged here once the game has its app events.
+    LogAdsEvent("finish_rewarded", currentGift);
     ResetTimer();
     ResetCount();
     if (rewardedItem.empty()) {
@@ -195,6 +222,7 @@ void AdsManager::GetStaticGift() {
 
 Sequence AdsManager::c_GetStaticGift() {
     co_await NextPhysicsStep();
+    LogAdsEvent("finish_rewarded", currentGift);
     ResetTimer();
     ResetCount();
     co_await NextPhysicsStep();
@@ -216,32 +244,99 @@ void AdsManager::UnPause() {
 }
 
 void AdsManager::ShowTestAds() {
-    if (!isAdsInited) return;
-    spdlog::info("no mediation debugger without an ad SDK");
+    if (isAdsInited) provider_->ShowMediationDebugger();
 }
 
 void AdsManager::ShowBanner() {
-    if (isVerbose) spdlog::info("no banner without an ad SDK");
+    if (!provider_) return;
+    provider_->CreateBanner(BannerAdUnitId);
+    provider_->SetBannerBackgroundColour(BannerAdUnitId, {1, 1, 1, 1});
+    provider_->ShowBanner(BannerAdUnitId);
 }
 
-void AdsManager::HideBanner() {}
+void AdsManager::HideBanner() {
+    if (provider_) provider_->HideBanner(BannerAdUnitId);
+}
 
-void AdsManager::CacheInterstitial() {}
+void AdsManager::CacheInterstitial() {
+    if (provider_) provider_->LoadInterstitial(InterstitialAdUnitId);
+}
 
-void AdsManager::CacheRewarded() {}
+void AdsManager::CacheRewarded() {
+    if (provider_) provider_->LoadRewardedAd(RewardedAdUnitId);
+}
 
 bool AdsManager::InterstitialLoaded() const {
-    return false;
+    return provider_ && provider_->IsInterstitialReady(InterstitialAdUnitId);
 }
 
 bool AdsManager::RewardedLoaded() const {
-    return false;
+    return provider_ && provider_->IsRewardedAdReady(RewardedAdUnitId);
 }
 
-void AdsManager::ShowInterstitialAd() {
-    // Unreachable without an SDK (nothing is ever loaded); kept so the decision reads whole.
-    spdlog::warn("interstitial for {}: no SDK to show it", ToString(state));
+void AdsManager::OnInterstitialLoadedEvent() {
+    if (isVerbose) spdlog::info("Interstitial loaded");
+}
+
+void AdsManager::OnInterstitialFailedEvent(int errorCode) {
+    if (isVerbose) spdlog::info("Interstitial failed to load with error code: {}", errorCode);
+    Invoke("CacheInterstitial", kReloadDelay, [this] { CacheInterstitial(); });
+}
+
+void AdsManager::OnInterstitialDisplayedEvent() {
+    if (isVerbose) spdlog::info("Interstitial is opened");
+    Pause();
+}
+
+void AdsManager::InterstitialFailedToDisplayEvent(int errorCode) {
+    if (isVerbose) spdlog::info("Interstitial failed to display with error code: {}", errorCode);
+    UnPause();
     DoNext();
+    CacheInterstitial();
+}
+
+void AdsManager::OnInterstitialDismissedEvent() {
+    if (isVerbose) spdlog::info("Interstitial closed");
+    LogAdsEvent("show_interstitial", "");
+    UnPause();
+    ResetTimer();
+    DoNext();
+    CacheInterstitial();
+}
+
+void AdsManager::OnRewardedAdLoadedEvent() {
+    if (isVerbose) spdlog::info("Rewarded ad loaded");
+}
+
+void AdsManager::OnRewardedAdFailedEvent(int errorCode) {
+    if (isVerbose) spdlog::info("Rewarded ad failed to load with error code: {}", errorCode);
+    Invoke("CacheRewarded", kReloadDelay, [this] { CacheRewarded(); });
+}
+
+void AdsManager::OnRewardedAdFailedToDisplayEvent(int errorCode) {
+    if (isVerbose) spdlog::info("Rewarded ad failed to display with error code: {}", errorCode);
+    UnPause();
+    CacheRewarded();
+}
+
+void AdsManager::OnRewardedAdDisplayedEvent() {
+    if (isVerbose) spdlog::info("Rewarded ad displayed");
+    Pause();
+}
+
+void AdsManager::OnRewardedAdClickedEvent() {
+    if (isVerbose) spdlog::info("Rewarded ad clicked");
+}
+
+void AdsManager::OnRewardedAdDismissedEvent() {
+    if (isVerbose) spdlog::info("Rewarded ad dismissed");
+    UnPause();
+    CacheRewarded();
+}
+
+void AdsManager::OnRewardedAdReceivedRewardEvent(const std::string& /*label*/, int /*amount*/) {
+    if (isVerbose) spdlog::info("Rewarded ad received reward");
+    GetGift();
 }
 
 }  // namespace wr

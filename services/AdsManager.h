@@ -7,8 +7,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/services/AdListener.h"
 
 namespace wr {
+
+class AdProvider;
 
 /// How interstitials are paced: by the time since the last one, or by a number of transitions.
 enum class TypeDelay : int32_t { Delay = 0, Count = 1 };
@@ -35,21 +38,20 @@ struct AdsGiftEntry {
 /// always ends a decision by firing exactly one of `next`, `restart` and `exit`; it shows
 /// rewarded videos and fires the gift the requester named.
 ///
-/// This build has no ad SDK: nothing ever reports it initialised, so every transition goes on
-/// at once (`showHalfShutter`, then `hideHalfShutter` and the continuation, in the same call),
-/// no rewarded video is ever ready and the banner never shows. OnSdkInitialised is where an
-/// SDK's "initialised" report comes in.
+/// The SDK is the runtime's AdProvider (the house ads on the desktop). Without one nothing
+/// ever reports it initialised, so every transition goes on at once (`showHalfShutter`, then
+/// `hideHalfShutter` and the continuation, in the same call) and no rewarded video is ready.
 ///
 /// Configuration comes with the scene (and the "AdsManager" section of the tuning table when
-/// it has one). Main thread only; `instance` belongs to this thread's game.
-class AdsManager : public Component {
+/// it has one); the SDK key and the ad-unit ids that the deployment names replace the scene's.
+/// Main thread only; `instance` belongs to this thread's game.
+class AdsManager : public Component, public AdListener {
   public:
     static thread_local AdsManager* instance;
 
     bool isVerbose = false;
     /// The ad SDK's key: an 86-character token of letters, digits, "-" and "_".
-    std::string adSdkKey =
-        "wobbleroot-ads-key-0000000000000000000000000000000000000000000000000000000000000000000";
+    std::string adSdkKey;
     std::string BANNER_UNIT_ID_ANDROID;
     std::string INTERSTITIAL_UNIT_ID_ANDROID;
     std::string REWARDED_UNIT_ID_ANDROID;
@@ -92,7 +94,7 @@ class AdsManager : public Component {
     /// Transitions left until the next interstitial in Count mode.
     int startAdsCount = 0;
 
-    /// Sets `instance` and copies the Android ad-unit ids.
+    /// Sets `instance`, takes the deployment's key and ids and copies the Android ad-unit ids.
     void Awake() override;
     /// The wait for the remote configuration, or Init, or (ads switched off) an error line.
     void Start() override;
@@ -116,7 +118,22 @@ class AdsManager : public Component {
     void Init();
     /// The SDK reports that it is initialised: loads an ad of each kind, restarts the pacing
     /// and shows the banner if it is used.
-    void OnSdkInitialised();
+    void OnSdkInitialised() override;
+
+    /// The SDK's events: a log line when verbose, then what each does to the pacing, the
+    /// frozen game and the loads (failed loads are tried again after 3 s of game time).
+    void OnInterstitialLoadedEvent() override;
+    void OnInterstitialFailedEvent(int errorCode) override;
+    void OnInterstitialDisplayedEvent() override;
+    void InterstitialFailedToDisplayEvent(int errorCode) override;
+    void OnInterstitialDismissedEvent() override;
+    void OnRewardedAdLoadedEvent() override;
+    void OnRewardedAdFailedEvent(int errorCode) override;
+    void OnRewardedAdFailedToDisplayEvent(int errorCode) override;
+    void OnRewardedAdDisplayedEvent() override;
+    void OnRewardedAdClickedEvent() override;
+    void OnRewardedAdDismissedEvent() override;
+    void OnRewardedAdReceivedRewardEvent(const std::string& label, int amount) override;
     /// Fires hideHalfShutter, then the continuation of `state`.
     void DoNext();
     /// The reward was earned: restarts the pacing and fires the chosen gift.
@@ -140,8 +157,12 @@ class AdsManager : public Component {
     /// An interstitial / rewarded ad is loaded and ready (never, without an SDK).
     bool InterstitialLoaded() const;
     bool RewardedLoaded() const;
-    void ShowInterstitialAd();
     void LogDecision(const char* prefix) const;
+    /// LogAdsEvent of the app events, when there are any.
+    static void LogAdsEvent(const std::string& type, const std::string& content);
+
+    /// The SDK from Init on; nullptr before and when the runtime has none.
+    AdProvider* provider_ = nullptr;
 };
 
 }  // namespace wr

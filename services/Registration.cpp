@@ -8,6 +8,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "services/AdsManager.h"
+#include "services/AppEventsManager.h"
 #include "services/LinksManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SocialManager.h"
@@ -118,6 +119,8 @@ void RegisterServiceTypes(ComponentRegistry& registry) {
         .Op("GetGift", &AdsManager::GetGift)
         .Op("ResetTimer", &AdsManager::ResetTimer)
         .Op("ResetCount", &AdsManager::ResetCount)
+        .Op("CacheInterstitial", &AdsManager::CacheInterstitial)
+        .Op("CacheRewarded", &AdsManager::CacheRewarded)
         .Op("Pause", &AdsManager::Pause)
         .Op("UnPause", &AdsManager::UnPause);
 
@@ -133,7 +136,11 @@ void RegisterServiceTypes(ComponentRegistry& registry) {
         .Field("delay", &RemoteConfigManager::delay)
         .Field("count", &RemoteConfigManager::count)
         .Field("useBanners", &RemoteConfigManager::useBanners)
+        .Op("FetchDataAsync", &RemoteConfigManager::FetchDataAsync)
+        .Op("GrabData", &RemoteConfigManager::GrabData)
         .Op("ChangeGameData", &RemoteConfigManager::ChangeGameData);
+
+    registry.Add<AppEventsManager>("AppEventsManager");
 
     registry.Add<SocialManager>("SocialManager")
         .Field("isLocal", &SocialManager::isLocal)

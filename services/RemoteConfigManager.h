@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "services/RemoteValues.h"
 
 namespace wr {
 
@@ -11,9 +13,11 @@ namespace wr {
 /// Until a fetch succeeds (and for the whole run when none does) the fields hold the scene's
 /// values, which are also the defaults registered with the remote service.
 ///
-/// This build has no analytics and remote-configuration SDK: the dependency check reports it
-/// unavailable, so the scene's values hold for the run. Main thread only; `instance` belongs
-/// to this thread's game.
+/// The service behind it is the runtime's Analytics (without it the dependency check fails
+/// and the scene's values hold) and one HTTPS document at the deployment's remote-config
+/// address, fetched once, 1 s of game time after start, capped at 64 KiB
+/// (RemoteConfigDocument). A fetch that fails or never arrives keeps the defaults. Main
+/// thread only; `instance` belongs to this thread's game.
 class RemoteConfigManager : public Component {
   public:
     static thread_local RemoteConfigManager* instance;
@@ -35,13 +39,33 @@ class RemoteConfigManager : public Component {
     int count = 0;  ///< to adsCount of AdsManager
     bool useBanners = false;
 
+    static constexpr size_t kMaxDocumentBytes = 64 * 1024;
+
     void Awake() override;
-    /// The SDK's dependency check; without an SDK it reports unavailable and nothing follows.
+    /// The dependency check, then analytics on with the login event, the defaults registered
+    /// and the fetch 1 s later.
     void Start() override;
     void OnDestroy() override;
 
+    /// Asks for the document (nothing when the deployment names none).
+    void FetchDataAsync();
+    /// The fetched values, read in the remote keys' order into the fields, then ChangeGameData.
+    void GrabData();
     /// Pushes the pacing values into AdsManager when its getRemoteConfig is set.
     void ChangeGameData();
+
+  private:
+    void InitAnalytics();
+    void InitRemoteConfig();
+    /// The fetch's answer: the document read over the defaults and applied, or a failure that
+    /// keeps the fields as they are.
+    void FetchComplete(bool ok, const std::string& body);
+    RemoteValues Values() const;
+
+    RemoteValues defaults_;
+    RemoteValues fetched_;
+    /// Answers arriving after this manager is gone find it expired.
+    std::shared_ptr<RemoteConfigManager*> self_ = std::make_shared<RemoteConfigManager*>(this);
 };
 
 }  // namespace wr

@@ -65,8 +65,9 @@ TEST_F(MainMenuTest, TheMainSceneCreatesItsManagersFirstInTheStartUpOrder) {
     std::vector<std::string> roots;
     for (const auto& root : game.main->roots()) roots.push_back(root->name);
     const std::vector<std::string> managers{
-        "GameManager",         "MenuManager",   "SoundManager",        "AdsManager",
-        "RemoteConfigManager", "SocialManager", "LocalisationManager", "LinksManager"};
+        "GameManager",   "MenuManager",         "SoundManager",
+        "AdsManager",    "RemoteConfigManager", "AppEventsManager",
+        "SocialManager", "LocalisationManager", "LinksManager"};
     ASSERT_GE(roots.size(), managers.size());
     EXPECT_EQ(std::vector<std::string>(roots.begin(), roots.begin() + managers.size()), managers);
     EXPECT_TRUE(SocialManager::instance);
