@@ -40,7 +40,7 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     runtimeOptions.seed = options_.seed;
     runtimeOptions.headless = options_.headless;
     runtime_ = std::make_unique<Runtime>(*clock, *store_, *resources_, runtimeOptions);
-    AddEngineSystems(*runtime_);
+    AddEngineSystems(*runtime_, options_.soundCacheDir);
     runtime_->device().language = DesktopLanguage();
     // A headless game never starts a browser: it only records what it would open.
     if (options_.headless) {

@@ -34,6 +34,8 @@ struct GameOptions {
     bool quitWhenReady = false;
     /// Where rasterised pictures are kept between runs; empty keeps none.
     std::filesystem::path rasterCacheDir;
+    /// Where synthesised sounds are kept between runs; empty keeps none.
+    std::filesystem::path soundCacheDir;
 };
 
 /// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
