@@ -16,6 +16,7 @@
 #include "devtools/OptionChecks.h"
 #include "devtools/ScreenshotsCommand.h"
 #include "game/GameHost.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/core/AssetsLocator.h"
 #include "platform/core/Log.h"
 #include "platform/render/RasterCache.h"
@@ -68,8 +69,8 @@ int RunCommandLine(int argc, char** argv) {
         ->check(OptionChecks::Path());
     std::string cacheDir;
     app.add_option("--cache-dir", cacheDir,
-                   "Folder of the rasterised pictures kept between runs (default: the XDG cache "
-                   "folder; \"none\" keeps none)")
+                   "Folder of the rasterised pictures and synthesised sounds kept between runs "
+                   "(default: the XDG cache folder; \"none\" keeps none)")
         ->check(OptionChecks::Path());
     app.add_flag("--quit-when-ready", options.quitWhenReady,
                  "Exit as soon as the main menu has been drawn (start-up timing; with --verbose "
@@ -135,9 +136,12 @@ int RunCommandLine(int argc, char** argv) {
     options.eventLogDir = EventLog::DefaultDir();
     options.houseAds = true;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-    if (cacheDir != "none")
+    if (cacheDir != "none") {
         options.rasterCacheDir =
             cacheDir.empty() ? RasterCache::DefaultDir() : std::filesystem::path(cacheDir);
+        options.soundCacheDir =
+            cacheDir.empty() ? ClipCache::DefaultDir() : std::filesystem::path(cacheDir);
+    }
     GameHost host(options);
     const int code = host.Run();
     if (options.quitWhenReady && code == 0) {

@@ -103,7 +103,7 @@ std::shared_ptr<const AudioClip> SoundManager::GetClip(const std::string& name) 
     AudioSystem* audio = runtime().GetSystem<AudioSystem>();
     if (!audio) return nullptr;
     for (const std::string& sound : sounds)
-        if (sound == name) return audio->clips().Find(name);
+        if (sound == name) return audio->clips().Find(name, ClipDetail::Length);
     return nullptr;
 }
 

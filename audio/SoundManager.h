@@ -85,7 +85,8 @@ class SoundManager : public Component {
     void UnMuteMusic();
     void MuteSFX();
     void UnMuteSFX();
-    /// The first clip of `sounds` named `name` (exact match), or null.
+    /// The first clip of `sounds` named `name` (exact match), or null. Answered by its length:
+    /// the samples may not be made yet (music rendered on the way), and nothing waits for them.
     std::shared_ptr<const AudioClip> GetClip(const std::string& name);
 
     /// PlayFX at the origin on channel 1 (First), 2 (Second) or 3 (Third); nothing without a

@@ -1,5 +1,7 @@
 #include "devtools/Solver.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -98,6 +100,15 @@ Probe Simulate(const LevelSource& level, const SolverOptions& options, std::vect
     return probe;
 }
 
+/// The CPUs this process may run on: its affinity mask (taskset, a container's share), which
+/// the hardware thread count ignores. At least 1.
+int UsableCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 /// Runs `work(i)` for i in [0, count) on `threads` threads, each item exactly once.
 void ParallelFor(size_t count, int threads, const std::function<void(size_t)>& work) {
     if (count == 0) return;
@@ -158,9 +169,7 @@ SolverResult Solver::Solve(LevelSource level) {
         out.error = e.what();
         return out;
     }
-    const int threads = options_.threads > 0
-                            ? options_.threads
-                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = options_.threads > 0 ? options_.threads : UsableCpus();
     // The replay names the level the way it was given: a scene name stays a scene name.
     const std::string levelReference =
         level.file == LevelSource::FromReference(level.sceneName, {}, options_.run.assetsDir).file

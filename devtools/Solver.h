@@ -11,8 +11,8 @@ namespace wr {
 struct SolverOptions {
     /// How each simulation runs (time limit, seed, assets, main scene).
     LevelRunOptions run;
-    /// Simulations run at once, each on a thread with a game of its own; 0 takes the hardware
-    /// concurrency.
+    /// Simulations run at once, each on a thread with a game of its own; 0 takes the CPUs the
+    /// process may run on (its affinity mask).
     int threads = 0;
     /// Most pops a solution may have; -1 takes the allowance or the number of tappable objects
     /// at the start, whichever is larger, plus 2.

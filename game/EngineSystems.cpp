@@ -14,7 +14,7 @@
 
 namespace wr {
 
-void AddEngineSystems(Runtime& runtime) {
+void AddEngineSystems(Runtime& runtime, const std::filesystem::path& soundCacheDir) {
     // Systems run their hooks in the order they were added: the physics world comes first.
     PhysicsWorld::Of(runtime);
     auto* input = runtime.AddSystem<InputSystem>(runtime);
@@ -27,8 +27,10 @@ void AddEngineSystems(Runtime& runtime) {
     });
     runtime.AddSystem<AnimationSystem>();
     runtime.AddSystem<TweenSystem>(runtime);
-    runtime.AddSystem<AudioSystem>(runtime,
-                                   SynthesisedClips(runtime.resources().assetsDir() / "sounds"));
+    const bool heard = !runtime.options().headless;
+    runtime.AddSystem<AudioSystem>(
+        runtime,
+        SynthesisedClips(runtime.resources().assetsDir() / "sounds", soundCacheDir, heard));
 }
 
 }  // namespace wr

@@ -48,7 +48,7 @@ GameHost::GameHost(GameOptions options) : options_(std::move(options)) {
     runtimeOptions.seed = options_.seed;
     runtimeOptions.headless = options_.headless;
     runtime_ = std::make_unique<Runtime>(*clock, *store_, *resources_, runtimeOptions);
-    AddEngineSystems(*runtime_);
+    AddEngineSystems(*runtime_, options_.soundCacheDir);
     runtime_->device().language = DesktopLanguage();
     // A headless game never starts a browser: it only records what it would open.
     // Nor does it leave reminders on the desktop.
@@ -111,6 +111,7 @@ GameHost::~GameHost() {
     if (runtime_)
         if (Analytics* analytics = runtime_->GetSystem<Analytics>())
             analytics->Flush(kLastBatchWait);
+    headlessRender_.reset();
     window_.reset();
     runtime_.reset();
     if (store_) store_->Maintain();
@@ -127,10 +128,16 @@ bool GameHost::Start() {
         // The preloader sets the rendering resolution through it.
         runtime_->AddSystem<WindowResolution>(*window_);
     }
-    if (options_.headless && (!options_.screenshot.empty() || options_.quitWhenReady))
-        RenderSystem::AddHeadless(*runtime_);
-    if (RenderSystem* render = runtime_->GetSystem<RenderSystem>();
-        render && !options_.rasterCacheDir.empty())
+    if (options_.headless && (!options_.screenshot.empty() || options_.quitWhenReady)) {
+        // Not one of the runtime's systems: it draws only the frames that are looked at.
+        if (auto device =
+                RenderDevice::CreateHeadless(kHeadlessWidth, kHeadlessHeight, options_.assetsDir)) {
+            runtime_->device().screenWidth = device->width();
+            runtime_->device().screenHeight = device->height();
+            headlessRender_ = std::make_unique<RenderSystem>(*runtime_, std::move(device));
+        }
+    }
+    if (RenderSystem* render = Renderer(); render && !options_.rasterCacheDir.empty())
         render->device().sprites().UseDiskCache(options_.rasterCacheDir);
     if (!runtime_->scenes().LoadScene(options_.startScene)) {
         spdlog::error("cannot start: scene '{}' did not load", options_.startScene);
@@ -142,6 +149,10 @@ bool GameHost::Start() {
 void GameHost::StepFrame() {
     if (virtualClock_) virtualClock_->Advance(kHeadlessFrameSeconds);
     runtime_->Frame();
+}
+
+RenderSystem* GameHost::Renderer() {
+    return headlessRender_ ? headlessRender_.get() : runtime_->GetSystem<RenderSystem>();
 }
 
 bool GameHost::MainMenuReady() const {
@@ -166,14 +177,18 @@ int GameHost::Run() {
     while (!done()) {
         if (window_) window_->PumpEvents();
         StepFrame();
-        if (options_.quitWhenReady && MainMenuReady()) break;
+        if (options_.quitWhenReady && MainMenuReady()) {
+            // Headless, the ready frame is the one frame drawn.
+            if (headlessRender_) headlessRender_->Draw();
+            break;
+        }
         if (options_.quitWhenReady && runtime_->time().realTime > kReadyTimeout) {
             spdlog::error("the main menu was not ready after {} s", kReadyTimeout);
             return 1;
         }
     }
     if (!options_.screenshot.empty()) {
-        RenderSystem* render = runtime_->GetSystem<RenderSystem>();
+        RenderSystem* render = Renderer();
         if (!render || !render->Screenshot(options_.screenshot)) {
             spdlog::error("could not save the screenshot {}", options_.screenshot.string());
             return 1;

@@ -13,6 +13,7 @@
 
 namespace wr {
 
+class RenderSystem;
 class Store;
 class Window;
 
@@ -27,15 +28,18 @@ struct GameOptions {
     uint64_t seed = 1;
     /// The scene the game opens with.
     std::string startScene = "Preloader";
-    /// Headless: draw offscreen and save the last frame here as PNG when the run ends.
+    /// Headless: save the last frame here as PNG, drawn offscreen when the run ends (headless
+    /// frames are drawn only when they are looked at).
     std::filesystem::path screenshot;
     /// "" for the device's own class, "phone" or "tablet" to pretend.
     std::string device;
     /// Stop (exit code 0) right after the first frame drawn with the main scene loaded and the
-    /// main menu on scene; headless, frames are then drawn offscreen. For start-up timing.
+    /// main menu on scene; headless, that frame is drawn offscreen. For start-up timing.
     bool quitWhenReady = false;
     /// Where rasterised pictures are kept between runs; empty keeps none.
     std::filesystem::path rasterCacheDir;
+    /// Where synthesised sounds are kept between runs; empty keeps none.
+    std::filesystem::path soundCacheDir;
 
     /// Over the deployment settings of assets/deployment.json: an address given here replaces
     /// the file's ("" for none); `offline` clears every address, so nothing goes to a network.
@@ -77,6 +81,13 @@ class GameHost {
     bool MainMenuReady() const;
 
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+    /// The offscreen screen of a headless game that draws (pixels).
+    static constexpr int kHeadlessWidth = 1280;
+    static constexpr int kHeadlessHeight = 720;
+
+    /// What draws the game: the window's render system, or the offscreen one of a headless
+    /// game that takes a screenshot or waits for the main menu; nullptr when nothing draws.
+    RenderSystem* Renderer();
 
   private:
     /// The settings of assets/deployment.json (none, logged, when it is refused) with the
@@ -92,6 +103,8 @@ class GameHost {
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Window> window_;
+    /// Headless: draws the frames looked at, outside the runtime's frame.
+    std::unique_ptr<RenderSystem> headlessRender_;
 };
 
 }  // namespace wr

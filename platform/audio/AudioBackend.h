@@ -18,8 +18,11 @@ class AudioBackend {
     virtual ~AudioBackend() = default;
     /// "silent", "sdl".
     virtual const char* name() const = 0;
+    /// Whether Start needs the clip's samples; a backend that hears nothing is content with
+    /// its length (ClipDetail::Length).
+    virtual bool needsSamples() const { return true; }
     /// Starts `clip` from its beginning at linear `gain` (0..1), looping or once. 0 when the
-    /// clip cannot be heard; the source still counts as playing.
+    /// clip cannot be heard (or has no samples); the source still counts as playing.
     virtual Voice Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float gain) = 0;
     virtual void SetGain(Voice voice, float gain) = 0;
     virtual void Pause(Voice voice) = 0;

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace wr {
 
 float AudioClip::Peak() const {
-    float peak = 0.0f;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
-    return peak;
+    int peak = 0;
+    for (const int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return static_cast<float>(peak) / kFullScale;
 }
 
-std::vector<int16_t> ToInt16(const AudioClip& clip) {
-    std::vector<int16_t> out(clip.samples.size());
-    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        const float raw = clip.samples[i];
+std::vector<int16_t> ToInt16(std::span<const float> samples) {
+    std::vector<int16_t> out(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float raw = samples[i];
         const float s = std::isnan(raw) ? 0.0f : std::clamp(raw, -1.0f, 1.0f);
-        out[i] = static_cast<int16_t>(std::lround(s * 32767.0f));
+        out[i] = static_cast<int16_t>(std::lround(s * AudioClip::kFullScale));
     }
     return out;
 }

@@ -72,6 +72,7 @@ class AudioSource : public Component {
     bool looping_ = false;
     long long startFrame_ = -1;
     AudioBackend::Voice voice_ = 0;
+    bool awaitingSamples_ = false;  ///< playing, with no voice until the samples are made
     float sentGain_ = -1;
     // The group gain, kept while the mixer and the group name stay as they were.
     unsigned mixerVersion_ = 0;

@@ -46,8 +46,11 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::Play(AudioSource& source) {
     if (source.system_) Release(source, true);
     if (source.clip.empty()) return;
-    auto clip = clips_->Require(source.clip);
+    // The length is all the clocks below need; samples not made yet are not waited for.
+    auto clip = clips_->Require(source.clip, ClipDetail::Length);
     if (!clip) return;
+    if (backend_->needsSamples() && !clip->HasSamples())
+        if (auto made = clips_->FindMade(source.clip)) clip = std::move(made);
     source.playing_ = std::move(clip);
     source.length_ = source.playing_->Seconds();
     source.position_ = 0;
@@ -55,10 +58,25 @@ void AudioSystem::Play(AudioSource& source) {
     source.startFrame_ = runtime_.time().frameCount;
     source.state_ = AudioSource::State::Playing;
     source.system_ = this;
+    source.sentGain_ = -1;
+    StartVoice(source);
+    active_.push_back(&source);
+}
+
+void AudioSystem::StartVoice(AudioSource& source) {
+    source.awaitingSamples_ = backend_->needsSamples() && !source.playing_->HasSamples();
+    if (source.awaitingSamples_) return;
     const float gain = GainOf(source);
     source.voice_ = backend_->Start(source.playing_, source.looping_, gain);
     source.sentGain_ = gain;
-    active_.push_back(&source);
+    if (source.state_ == AudioSource::State::Paused) backend_->Pause(source.voice_);
+}
+
+void AudioSystem::StartVoiceIfMade(AudioSource& source) {
+    auto made = clips_->FindMade(source.clip);
+    if (!made) return;
+    source.playing_ = std::move(made);
+    StartVoice(source);
 }
 
 void AudioSystem::Pause(AudioSource& source) {
@@ -89,6 +107,7 @@ void AudioSystem::Release(AudioSource& source, bool cut) {
     source.voice_ = 0;
     source.position_ = 0;
     source.playing_.reset();
+    source.awaitingSamples_ = false;
     std::erase(active_, &source);
 }
 
@@ -108,6 +127,7 @@ float AudioSystem::GainOf(AudioSource& source) {
 }
 
 void AudioSystem::SendGain(AudioSource& source) {
+    if (source.awaitingSamples_) return;  // its voice starts with the gain of that moment
     const float gain = GainOf(source);
     if (gain == source.sentGain_) return;
     source.sentGain_ = gain;
@@ -118,6 +138,7 @@ void AudioSystem::Advance(double /*gameDelta*/, double realDelta) {
     const long long frame = runtime_.time().frameCount;
     std::vector<AudioSource*> ended;
     for (AudioSource* source : active_) {
+        if (source->awaitingSamples_) StartVoiceIfMade(*source);
         if (source->state_ == AudioSource::State::Playing && source->startFrame_ != frame) {
             source->position_ += realDelta;
             if (source->position_ + kTimeEpsilon >= source->length_) {

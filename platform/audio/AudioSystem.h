@@ -17,6 +17,10 @@ class AudioSource;
 /// The audio of one runtime: its mixer, its clip library, the backend that renders, and the
 /// playing state of every source (see AudioSource), advanced in phase 4 of the frame on real
 /// time. Main thread of the runtime only.
+///
+/// No frame waits for a clip's samples: a source plays on its clip's length, which a silent
+/// backend is content with; on a sound device a clip whose samples are still being made is
+/// heard from its beginning in the first frame after they are.
 class AudioSystem : public RuntimeSystem {
   public:
     /// Renders silently when the runtime is headless, else on the sound device (silently, with
@@ -46,6 +50,11 @@ class AudioSystem : public RuntimeSystem {
     void Pause(AudioSource& source);
     void UnPause(AudioSource& source);
     void Stop(AudioSource& source);
+    /// Starts the voice of a source that has just begun playing its clip, or marks it as
+    /// waiting for the clip's samples when the backend needs them and they are not made yet.
+    void StartVoice(AudioSource& source);
+    /// The voice of a waiting source starts, from the clip's beginning, once its samples are made.
+    void StartVoiceIfMade(AudioSource& source);
     /// Ends the source's voice and its place here, leaving it stopped.
     void Release(AudioSource& source, bool cut);
     float GainOf(AudioSource& source);

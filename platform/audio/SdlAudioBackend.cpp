@@ -64,10 +64,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    if (clip->Frames() == 0 || clip->channels <= 0 || clip->sampleRate <= 0) return nullptr;
+    if (!clip->HasSamples() || clip->channels <= 0 || clip->sampleRate <= 0) return nullptr;
 
-    const std::vector<int16_t> pcm16 = ToInt16(*clip);
-    const size_t bytes = pcm16.size() * sizeof(int16_t);
+    const size_t bytes = clip->samples.size() * sizeof(int16_t);
     SDL_AudioCVT cvt;
     const int build =
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
@@ -79,12 +78,13 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
     }
     Chunk entry;
     entry.clip = clip;
-    if (build == 0) {
-        entry.pcm.resize(bytes);
-        std::memcpy(entry.pcm.data(), pcm16.data(), bytes);
-    } else {
+    // In the device's own format the chunk plays the clip's samples, which SDL_mixer only
+    // reads; otherwise it plays a converted copy.
+    Uint8* pcm = reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip->samples.data()));
+    size_t length = bytes;
+    if (build != 0) {
         entry.pcm.resize(bytes * static_cast<size_t>(cvt.len_mult));
-        std::memcpy(entry.pcm.data(), pcm16.data(), bytes);
+        std::memcpy(entry.pcm.data(), clip->samples.data(), bytes);
         cvt.buf = entry.pcm.data();
         cvt.len = static_cast<int>(bytes);
         if (SDL_ConvertAudio(&cvt) != 0) {
@@ -92,8 +92,10 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
             return nullptr;
         }
         entry.pcm.resize(static_cast<size_t>(cvt.len_cvt));
+        pcm = entry.pcm.data();
+        length = entry.pcm.size();
     }
-    entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+    entry.chunk = Mix_QuickLoad_RAW(pcm, static_cast<Uint32>(length));
     if (!entry.chunk) {
         spdlog::warn("audio: SDL_mixer refused a clip: {}", Mix_GetError());
         return nullptr;

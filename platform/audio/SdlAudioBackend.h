@@ -12,7 +12,8 @@ struct Mix_Chunk;
 namespace wr {
 
 /// Plays voices on the sound device through SDL_mixer: one mixer channel per voice, each clip
-/// turned once into a chunk in the device's format and kept for the backend's lifetime. A
+/// turned once into a chunk in the device's format (its own samples when the device takes 16-bit
+/// PCM at the clip's rate, else a converted copy) and kept for the backend's lifetime. A
 /// looping voice loops its chunk on its channel, which is seamless. The device is opened by
 /// the process once at a time: SDL_mixer is process-wide. Main thread only.
 class SdlAudioBackend final : public AudioBackend {
@@ -40,8 +41,10 @@ class SdlAudioBackend final : public AudioBackend {
   private:
     SdlAudioBackend(int frequency, uint16_t format, int channels);
     struct Chunk {
-        std::shared_ptr<const AudioClip> clip;  ///< keeps the key's address from being reused
-        std::vector<uint8_t> pcm;
+        /// Keeps the key's address from being reused, and the samples a chunk in the device's
+        /// format plays.
+        std::shared_ptr<const AudioClip> clip;
+        std::vector<uint8_t> pcm;  ///< the converted samples, when the device needs others
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);

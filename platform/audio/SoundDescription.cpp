@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -602,13 +603,16 @@ SoundDescription ParseSoundDescription(const nlohmann::json& document, std::stri
     return d;
 }
 
-SoundDescription LoadSoundDescription(const std::string& path) {
+SoundDescription LoadSoundDescription(const std::string& path, std::string* text) {
     const std::string name = path.substr(path.find_last_of('/') + 1);
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) throw SoundDescriptionError(name + ": cannot be opened");
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (text) *text = bytes;
     nlohmann::json json;
     try {
-        file >> json;
+        std::istringstream in(bytes);
+        in >> json;
     } catch (const nlohmann::json::exception& e) {
         throw SoundDescriptionError(name + ": not valid JSON: " + e.what());
     }

@@ -200,8 +200,8 @@ struct SoundDescription {
 SoundDescription ParseSoundDescription(const nlohmann::json& json, std::string_view source);
 
 /// Reads and parses one description file; a file that cannot be read or is not JSON throws
-/// SoundDescriptionError too.
-SoundDescription LoadSoundDescription(const std::string& path);
+/// SoundDescriptionError too. The file's text goes to `text` when given (a cache's key).
+SoundDescription LoadSoundDescription(const std::string& path, std::string* text = nullptr);
 
 /// MIDI note number of a name such as "C4" (60), "F#3", "Bb2", "A-1"; none if malformed.
 std::optional<int> ParseNoteName(std::string_view name);

@@ -309,15 +309,33 @@ void Synth::ThrowIfCancelled() const {
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) throw RenderCancelled();
 }
 
-AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
-    if (d.type == SoundType::Alias) {
+namespace {
+
+void RefuseAlias(const SoundDescription& d) {
+    if (d.type == SoundType::Alias)
         throw SoundDescriptionError(d.source + ": type: an alias has no sound of its own");
-    }
+}
+
+int64_t LoopFrames(const SoundDescription& d, double sampleRate) {
+    const auto loopSeconds = d.LoopSeconds();
+    return loopSeconds ? std::max<int64_t>(1, std::llround(*loopSeconds * sampleRate)) : 0;
+}
+
+}  // namespace
+
+std::optional<int64_t> Synth::KnownFrames(const SoundDescription& d) const {
+    RefuseAlias(d);
+    if (d.LoopSeconds()) return LoopFrames(d, sampleRate_);
+    if (d.duration) return std::llround(*d.duration * sampleRate_);
+    return std::nullopt;
+}
+
+AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
+    RefuseAlias(d);
     FlushDenormals flush;
     const double sr = sampleRate_;
-    const auto loopSeconds = d.LoopSeconds();
-    const bool loop = loopSeconds.has_value();
-    const int64_t loopFrames = loop ? std::max<int64_t>(1, std::llround(*loopSeconds * sr)) : 0;
+    const bool loop = d.LoopSeconds().has_value();
+    const int64_t loopFrames = LoopFrames(d, sr);
 
     std::vector<PlacedEvent> events;
     CollectTimedVoices(d, sampleRate_, loopFrames, events);
@@ -455,7 +473,7 @@ AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
             channels[1][idx] *= g;
         }
     }
-    std::vector<float> s = mix.TakeInterleavedDry(used);
+    const std::vector<float> s = mix.TakeInterleavedDry(used);
 
     if (info) {
         info->events = events.size();
@@ -466,7 +484,7 @@ AudioClip Synth::Render(const SoundDescription& d, RenderInfo* info) const {
     AudioClip clip;
     clip.sampleRate = sampleRate_;
     clip.channels = 2;
-    clip.samples = std::move(s);
+    clip.samples = ToInt16(s);
     return clip;
 }
 

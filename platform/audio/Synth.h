@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include <cstddef>
@@ -40,6 +41,9 @@ class RenderCancelled : public std::runtime_error {
 class Synth {
   public:
     static constexpr int kSampleRate = 44100;
+    /// Goes up whenever a description renders differently: clips kept on disk by another
+    /// version (ClipCache) are then rendered again.
+    static constexpr int kVersion = 1;
     /// Samples below this magnitude count as silence when an effect's end is trimmed.
     static constexpr float kSilence = 1e-4f;
     /// The limiter leaves samples up to this magnitude alone and bends louder ones.
@@ -57,6 +61,11 @@ class Synth {
                      RenderInfo* info = nullptr) const;
 
     int SampleRate() const { return sampleRate_; }
+
+    /// The frames Render gives without rendering, when the description fixes them (a loop,
+    /// or a one-shot of a set duration); nullopt when they come out of the render (a one-shot
+    /// ends where its sound has died away). Throws for an alias, as Render does.
+    std::optional<int64_t> KnownFrames(const SoundDescription& description) const;
 
     /// Render gives up with RenderCancelled soon after `*flag` turns true (between notes and
     /// between blocks of an effect), so a long render does not hold up a game that is closing.

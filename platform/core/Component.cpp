@@ -15,6 +15,14 @@ Component::Component() {
     serial_ = next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+void Component::Update() {
+    runtime().Idle(this, Runtime::kUpdatePhase);
+}
+
+void Component::FixedUpdate() {
+    runtime().Idle(this, Runtime::kFixedPhase);
+}
+
 Runtime& Component::runtime() const {
     return object_->runtime();
 }

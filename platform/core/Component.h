@@ -35,8 +35,10 @@ class Component {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    /// These two tell the runtime, when they are not overridden, that the component has no
+    /// work in their phase, so it is not called there again.
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnDestroy() {}
 
     /// Physics messages, delivered after the step that caused them. `mine` is this object's
@@ -84,12 +86,16 @@ class Component {
     friend class Runtime;
     friend class SceneLoader;
     friend class Scene;
+    friend class PhaseList;
     GameObject* object_ = nullptr;
     const ComponentTypeInfo* typeInfo_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
-    size_t slot_ = 0;  ///< index in the runtime's component list
+    size_t slot_ = 0;     ///< index in the runtime's component list
+    uint64_t order_ = 0;  ///< creation order in its runtime, from 1
+    uint8_t phases_ = 0;  ///< the runtime's phase lists it is in (PhaseList bits)
+    uint8_t idle_ = 0;    ///< the phases it has turned out to have no work in (same bits)
     uint64_t serial_;
 };
 

@@ -38,7 +38,7 @@ void GameObject::RefreshActive(bool parentActive) {
         for (auto& child : children_) child->RefreshActive(now);
         return;
     }
-    activeInHierarchy_ = now;
+    SetActiveInHierarchy(now);
     if (now) {
         // Parents are switched on before their children, as a whole subtree appears at once.
         RunAwake();
@@ -60,6 +60,27 @@ void GameObject::RefreshActive(bool parentActive) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
             }
+        }
+    }
+}
+
+void GameObject::SetLive() {
+    if (live_) return;
+    live_ = true;
+    if (!activeInHierarchy_) return;
+    Runtime& rt = runtime();
+    for (auto& c : components_) rt.Enter(c.get());
+}
+
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    if (!live_) return;
+    Runtime& rt = runtime();
+    for (auto& c : components_) {
+        if (active) {
+            rt.Enter(c.get());
+        } else {
+            rt.Leave(c.get());
         }
     }
 }
@@ -173,6 +194,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     runtime().Track(raw);
     if (live_ && activeInHierarchy_) {
+        runtime().Enter(raw);
         raw->awoken_ = true;
         raw->Awake();
         if (raw->enabled && activeInHierarchy_) {

@@ -127,6 +127,11 @@ class GameObject {
     void AddChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void RefreshActive(bool parentActive);
+    /// Its lifecycle runs from now on (its scene is loaded).
+    void SetLive();
+    /// Sets activeInHierarchy_, and with it whether the object runs (is live and active):
+    /// its components join or leave the runtime's phase lists.
+    void SetActiveInHierarchy(bool active);
     void RunAwake();
     void CollectSubtree(std::vector<GameObject*>& out);
 

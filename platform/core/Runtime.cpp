@@ -100,11 +100,12 @@ void Runtime::ForEachLiveComponent(F&& f) {
 }
 
 void Runtime::RunPendingStarts() {
-    ForEachLiveComponent([](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
+    // Components added meanwhile wait for the next pass, as in every pass below.
+    starts_.ForEach(nextOrder_, [this](Component* c) {
+        if (!c->enabled) return;
+        c->started_ = true;
+        starts_.Remove(c);
+        c->Start();
     });
 }
 
@@ -117,7 +118,9 @@ void Runtime::RunFixedSteps() {
         time_.inFixedStep = true;
         const double frameDelta = time_.deltaTime;
         time_.deltaTime = TimeState::kFixedDeltaTime;
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        fixed_.ForEach(nextOrder_, [](Component* c) {
+            if (c->enabled) c->FixedUpdate();
+        });
         for (auto& s : systems_) s->StepPhysics(TimeState::kFixedDeltaTime);
         time_.physicsSteps += 1;
         time_.deltaTime = frameDelta;
@@ -133,19 +136,41 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::RunUpdates() {
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    updates_.ForEach(nextOrder_, [](Component* c) {
+        if (c->enabled) c->Update();
+    });
 }
 
 void Runtime::Track(Component* component) {
     component->slot_ = components_.size();
+    component->order_ = nextOrder_++;
     components_.push_back(component);
 }
 
 void Runtime::Untrack(Component* component) {
+    Leave(component);
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         ++freeSlots_;
     }
+}
+
+void Runtime::Enter(Component* component) {
+    if (!component->started_) starts_.Insert(component);
+    if (!(component->idle_ & kFixedPhase)) fixed_.Insert(component);
+    if (!(component->idle_ & kUpdatePhase)) updates_.Insert(component);
+}
+
+void Runtime::Leave(Component* component) {
+    starts_.Remove(component);
+    fixed_.Remove(component);
+    updates_.Remove(component);
+}
+
+void Runtime::Idle(Component* component, uint8_t phase) {
+    component->idle_ |= phase;
+    if (phase == kFixedPhase) fixed_.Remove(component);
+    if (phase == kUpdatePhase) updates_.Remove(component);
 }
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
@@ -181,7 +206,7 @@ GameObject* Runtime::Instantiate(const std::string& prefab, GameObject* parent,
     }
     built->RefreshActive(parent ? parent->activeInHierarchy() : true);
     // Make the subtree live the way a scene load does: creation first, then activation.
-    for (GameObject* o : subtree) o->live_ = true;
+    for (GameObject* o : subtree) o->SetLive();
     for (GameObject* o : subtree)
         if (o->activeInHierarchy_) o->RunAwake();
     for (GameObject* o : subtree) {

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/PhaseList.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
@@ -154,12 +155,28 @@ class Runtime {
 
     size_t componentCount() const { return components_.size() - freeSlots_; }
 
+    /// The phase-list bits (Component::phases_ and idle_).
+    static constexpr uint8_t kStartPhase = 1;
+    static constexpr uint8_t kFixedPhase = 2;
+    static constexpr uint8_t kUpdatePhase = 4;
+    /// `component` has no work in `phase` (its Update or FixedUpdate is the base one): it is
+    /// not called there again.
+    void Idle(Component* component, uint8_t phase);
+    /// Components the runtime calls in the physics step and in the per-frame step (running
+    /// ones with work there, enabled or not); for tests and benchmarks.
+    size_t fixedStepComponents() const { return fixed_.size(); }
+    size_t frameStepComponents() const { return updates_.size(); }
+
   private:
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
     void Track(Component* component);
     void Untrack(Component* component);
+    /// The component's object has started or stopped running (live and active in the
+    /// hierarchy): it joins or leaves the phase lists.
+    void Enter(Component* component);
+    void Leave(Component* component);
     void RunPendingStarts();
     void RunFixedSteps();
     void RunUpdates();
@@ -181,6 +198,10 @@ class Runtime {
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
     std::vector<Component*> components_;  ///< creation order; null where one was removed
     size_t freeSlots_ = 0;
+    uint64_t nextOrder_ = 1;           ///< the creation order of the next component tracked
+    PhaseList starts_{kStartPhase};    ///< running, not started yet
+    PhaseList fixed_{kFixedPhase};     ///< running, with a FixedUpdate
+    PhaseList updates_{kUpdatePhase};  ///< running, with an Update
     std::vector<GameObject*> pendingDestroy_;
     double accumulator_ = 0;
     double lastRealSeconds_ = 0;

@@ -58,7 +58,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* object) {
 void Scene::Activate() {
     std::vector<GameObject*> all;
     for (auto& root : roots_) root->CollectSubtree(all);
-    for (GameObject* o : all) o->live_ = true;
+    for (GameObject* o : all) o->SetLive();
     loaded_ = true;
     // Creation runs for every active object before any of them sees a frame. A component's
     // creation may switch others off; those wait until they are switched on again.

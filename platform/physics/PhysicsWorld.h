@@ -69,6 +69,8 @@ class PhysicsWorld : public RuntimeSystem {
     size_t bodyCount() const;
     size_t simulatedBodyCount() const;
     long long stepCount() const { return steps_; }
+    /// The Box2D world itself, read only: for benchmarks that step a copy of it bare.
+    const b2World& box2d() const { return *world_; }
 
   private:
     friend class Collider;

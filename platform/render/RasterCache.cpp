@@ -1,18 +1,17 @@
 #include "platform/render/RasterCache.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+
+#include "platform/core/CacheFiles.h"
+#include "platform/core/ContentHash.h"
 
 namespace wr {
 
@@ -34,11 +33,6 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32);
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 size_t PixelBytes(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
 }
@@ -57,20 +51,11 @@ RasterCache::~RasterCache() {
 }
 
 std::filesystem::path RasterCache::DefaultDir() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "wobbleroot" / "raster";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "wobbleroot" / "raster";
-    return {};
+    return CacheFolder("raster");
 }
 
 uint64_t RasterCache::ContentHash(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
+    return ::wr::ContentHash(bytes);
 }
 
 std::filesystem::path RasterCache::EntryPath(uint64_t contentHash, int width, int height) const {
@@ -80,7 +65,7 @@ std::filesystem::path RasterCache::EntryPath(uint64_t contentHash, int width, in
 std::optional<Raster> RasterCache::Load(uint64_t contentHash, int width, int height) const {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
     const std::filesystem::path path = EntryPath(contentHash, width, height);
-    File file(std::fopen(path.c_str(), "rb"));
+    CacheFile file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
     Header header{};
     const size_t bytes = PixelBytes(width, height);
@@ -144,39 +129,17 @@ void RasterCache::WriterLoop() {
 }
 
 void RasterCache::Write(const Job& job) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    if (ec) {
-        ReportOnce(fmt::format("cannot make {}: {}", dir_.string(), ec.message()));
-        return;
-    }
-    static std::atomic<unsigned> serial{0};
-    const std::filesystem::path path =
-        EntryPath(job.contentHash, job.raster.width, job.raster.height);
-    std::filesystem::path temp = path;
-    temp += fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), serial++);
-
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.width = static_cast<uint32_t>(job.raster.width);
     header.height = static_cast<uint32_t>(job.raster.height);
     header.contentHash = job.contentHash;
     header.format = kFormatArgb8888;
-    const size_t bytes = PixelBytes(job.raster.width, job.raster.height);
-    bool ok = false;
-    if (File file{std::fopen(temp.c_str(), "wb")}) {
-        ok = std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
-             std::fwrite(job.raster.pixels.data(), 1, bytes, file.get()) == bytes;
-        ok = (std::fclose(file.release()) == 0) && ok;
-    }
-    if (ok) {
-        std::filesystem::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        ReportOnce(fmt::format("cannot write {}", path.string()));
-        std::filesystem::remove(temp, ec);
-    }
+    const std::string_view head(reinterpret_cast<const char*>(&header), sizeof header);
+    const std::string_view pixels(reinterpret_cast<const char*>(job.raster.pixels.data()),
+                                  PixelBytes(job.raster.width, job.raster.height));
+    const auto path = EntryPath(job.contentHash, job.raster.width, job.raster.height);
+    if (auto failure = WriteWhole(path, {head, pixels})) ReportOnce(*failure);
 }
 
 void RasterCache::Prune() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClipLibrary.h"
+#include "support/Gate.h"
 
 namespace wr {
 namespace {
@@ -24,7 +25,7 @@ struct CountingLoader {
             }
             if (name == "none") return std::nullopt;
             AudioClip clip;
-            clip.samples.assign(2 * 4410, 0.25f);
+            clip.samples.assign(2 * 4410, 8192);
             return clip;
         };
     }
@@ -75,6 +76,57 @@ TEST(AudioClipLibraryPrefetch, DestroyingTheLibraryStopsItsPrefetch) {
     // Stopped after the clip it was making (joined, so the loader is not called after this);
     // nothing is made twice.
     for (const auto& name : names) EXPECT_LE(counter.Calls(name), 1) << name;
+}
+
+/// Makes "loop" by its length alone when that is asked, and its samples only once the gate is
+/// open; counts both.
+struct GatedLoader {
+    test::Gate gate;
+    test::Gate makingSamples;  ///< opened when the samples are being made
+    std::mutex mutex;
+    std::map<ClipDetail, int> calls;
+
+    AudioClipLibrary::SharedLoader Make() {
+        return [this](const std::string&, ClipDetail detail) {
+            {
+                std::lock_guard lock(mutex);
+                ++calls[detail];
+            }
+            AudioClip clip;
+            if (detail == ClipDetail::Length) {
+                clip.lengthFrames = 4410;
+            } else {
+                makingSamples.Open();
+                gate.Pass();
+                clip.samples.assign(2 * 4410, 8192);
+            }
+            return std::make_shared<const AudioClip>(std::move(clip));
+        };
+    }
+};
+
+TEST(AudioClipLibraryPrefetch, ALengthIsAnsweredWithoutSamplesAndNeverWaitsForThem) {
+    GatedLoader loader;
+    AudioClipLibrary library;
+    library.SetSharedLoader(loader.Make());
+    EXPECT_FALSE(library.FindMade("loop")) << "not made yet: the background thread makes it";
+    loader.makingSamples.Pass();
+    // The samples are being made (and held up): the length is answered all the same.
+    auto length = library.Find("loop", ClipDetail::Length);
+    ASSERT_TRUE(length);
+    EXPECT_FALSE(length->HasSamples());
+    EXPECT_DOUBLE_EQ(length->Seconds(), 0.1);
+    EXPECT_EQ(library.Find("loop", ClipDetail::Length), length) << "held, not made again";
+    loader.gate.Open();
+    auto full = library.Find("loop");  // waits for the making under way
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->HasSamples());
+    EXPECT_EQ(full->Frames(), length->Frames());
+    EXPECT_EQ(library.FindMade("loop"), full);
+    EXPECT_EQ(library.Find("loop", ClipDetail::Length), full) << "the samples answer a length";
+    std::lock_guard lock(loader.mutex);
+    EXPECT_EQ(loader.calls[ClipDetail::Samples], 1);
+    EXPECT_EQ(loader.calls[ClipDetail::Length], 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClipLibrary.h"
@@ -14,6 +16,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "support/Gate.h"
 #include "support/LogCapture.h"
 #include "support/TestRuntime.h"
 
@@ -359,11 +362,78 @@ TEST(AudioClipLibrary, SharedClipsAreHandedOutWithoutCopies) {
     auto music = std::make_shared<const AudioClip>(Silence(1.0));
     AudioClipLibrary clips;
     clips.SetSharedLoader(
-        [&](const std::string& name) { return name == "musicMenu" ? music : nullptr; });
+        [&](const std::string& name, ClipDetail) { return name == "musicMenu" ? music : nullptr; });
     EXPECT_EQ(clips.Find("musicMenu"), music);
     EXPECT_FALSE(clips.Find("musicGame"));
     clips.Add("musicGame", music);
     EXPECT_EQ(clips.Find("musicGame"), music);
+}
+
+/// A library whose "music" has a known length at once and samples only once the gate is
+/// open; it counts the samples made.
+struct SlowMusic {
+    test::Gate gate;
+    std::atomic<int> samplesMade{0};
+
+    std::shared_ptr<AudioClipLibrary> Library() {
+        auto clips = std::make_shared<AudioClipLibrary>();
+        clips->SetSharedLoader([this](const std::string& name, ClipDetail detail) {
+            std::shared_ptr<const AudioClip> made;
+            if (name != "music") return made;
+            if (detail == ClipDetail::Length) {
+                AudioClip length;
+                length.lengthFrames = 44100;
+                return made = std::make_shared<const AudioClip>(std::move(length));
+            }
+            gate.Pass();
+            ++samplesMade;
+            return made = std::make_shared<const AudioClip>(Silence(1.0));
+        });
+        return clips;
+    }
+};
+
+TEST(AudioSystemClips, ASilentGameNeverMakesTheSamplesNorWaits) {
+    SlowMusic music;
+    {
+        test::TestRuntime game;
+        game.runtime.scenes().CreateScene("Test");
+        game.runtime.AddSystem<AudioSystem>(game.runtime, music.Library());
+        auto* source = game.runtime.CreateObject("music")->AddComponent<AudioSource>();
+        source->clip = "music";
+        source->loop = true;
+        source->Play();  // would never return if it waited for the samples
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_DOUBLE_EQ(source->clipLength(), 1.0);
+        game.Frames(90);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_NEAR(source->time(), 0.5, 1e-9) << "looped on the clip's length";
+    }
+    music.gate.Open();
+    EXPECT_EQ(music.samplesMade, 0);
+}
+
+TEST(AudioSystemClips, ADeviceHearsMusicFromItsBeginningOnceItIsMade) {
+    SlowMusic music;
+    auto output = std::make_shared<OutputLog>();
+    test::TestRuntime game;
+    game.runtime.scenes().CreateScene("Test");
+    auto clips = music.Library();
+    game.runtime.AddSystem<AudioSystem>(game.runtime, clips,
+                                        std::make_unique<RecordingBackend>(output));
+    auto* source = game.runtime.CreateObject("music")->AddComponent<AudioSource>();
+    source->clip = "music";
+    source->loop = true;
+    source->Play();
+    game.Frames(10);
+    EXPECT_TRUE(source->isPlaying()) << "the source plays on its clip's clock meanwhile";
+    EXPECT_TRUE(output->voices.empty()) << "no voice without samples";
+    music.gate.Open();
+    while (!clips->FindMade("music")) std::this_thread::yield();
+    game.Frames(1);
+    ASSERT_EQ(output->voices.size(), 1u);
+    EXPECT_TRUE(output->voices[0].loop);
+    EXPECT_EQ(music.samplesMade, 1);
 }
 
 TEST(AudioTypes, RegistersTheSourceFields) {

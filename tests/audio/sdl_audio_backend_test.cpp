@@ -40,7 +40,8 @@ std::shared_ptr<const AudioClip> Tone(int rate, int channels, double seconds) {
     const size_t frames = static_cast<size_t>(seconds * rate);
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            clip->samples.push_back(0.5f * std::sin(2 * 3.14159265f * 440 * i / rate));
+            clip->samples.push_back(static_cast<int16_t>(
+                0.5f * AudioClip::kFullScale * std::sin(2 * 3.14159265f * 440 * i / rate)));
     return clip;
 }
 

@@ -26,7 +26,7 @@ const fs::path kSoundsDir = fs::path(WR_ASSETS_DIR) / "sounds";
 
 std::vector<float> Channel(const AudioClip& clip, int channel) {
     std::vector<float> out(clip.Frames());
-    for (std::size_t f = 0; f < out.size(); ++f) out[f] = clip.samples[f * 2 + channel];
+    for (std::size_t f = 0; f < out.size(); ++f) out[f] = clip.Sample(f * 2 + channel);
     return out;
 }
 
@@ -596,12 +596,15 @@ TEST(SynthCancel, ARaisedFlagStopsTheRenderAndALoweredOneChangesNothing) {
 }
 
 TEST(SynthAudioClips, ConvertToInt16) {
+    const std::vector<float> raw = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 0.5f, -0.5f, std::nanf("")};
     AudioClip clip;
-    clip.samples = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 0.5f, -0.5f, std::nanf("")};
-    EXPECT_EQ(ToInt16(clip),
+    clip.samples = ToInt16(raw);
+    EXPECT_EQ(clip.samples,
               (std::vector<int16_t>{0, 32767, -32767, 32767, -32767, 16384, -16384, 0}));
     EXPECT_EQ(clip.Frames(), 4u);
     EXPECT_DOUBLE_EQ(clip.Seconds(), 4.0 / 44100.0);
+    EXPECT_FLOAT_EQ(clip.Sample(1), 1.0f);
+    EXPECT_FLOAT_EQ(clip.Peak(), 1.0f);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class OutcomeSounds : public ::testing::Test {
             const size_t from = static_cast<size_t>(std::lround(cue.time * clip->sampleRate)) *
                                 static_cast<size_t>(clip->channels);
             mix.resize(std::max(mix.size(), from + clip->samples.size()), 0.0f);
-            for (size_t i = 0; i < clip->samples.size(); ++i) mix[from + i] += clip->samples[i];
+            for (size_t i = 0; i < clip->samples.size(); ++i) mix[from + i] += clip->Sample(i);
         }
         float peak = 0;
         for (float v : mix) peak = std::max(peak, std::abs(v));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "audio/SynthesisedClips.h"
 #include "game/GameCatalog.h"
@@ -51,6 +53,47 @@ TEST_F(SynthesisedClipsTest, BrokenFilesAndAliasChainsHaveNoClip) {
     EXPECT_FALSE(clips->Find("b"));
     EXPECT_TRUE(clips->Find("blip"));
     EXPECT_EQ(log.Lines("error").size(), 3u) << log.All();
+}
+
+constexpr const char* kLoop = R"({"format": 1, "type": "effect", "seed": 1, "loop": true,
+  "duration": 0.5, "voices": [{"wave": "sine", "freq": 220, "hold": true}]})";
+
+TEST_F(SynthesisedClipsTest, ALoopsLengthComesFromItsDescriptionWithoutRendering) {
+    Write("loop", kLoop);
+    Write("loop2", R"({"format": 1, "type": "alias", "of": "loop"})");
+    auto clips = SynthesisedClips(dir.Path());
+    auto length = clips->Find("loop2", ClipDetail::Length);
+    ASSERT_TRUE(length);
+    EXPECT_FALSE(length->HasSamples()) << "nothing rendered for a length";
+    auto rendered = clips->Find("loop2");
+    ASSERT_TRUE(rendered);
+    EXPECT_TRUE(rendered->HasSamples());
+    EXPECT_EQ(rendered->Frames(), length->Frames()) << "the length is what the render gives";
+    EXPECT_EQ(clips->Find("loop"), rendered);
+    // A one-shot that ends where its sound dies away is rendered even for its length.
+    Write("blip", kBlip);
+    EXPECT_TRUE(clips->Find("blip", ClipDetail::Length)->HasSamples());
+}
+
+TEST_F(SynthesisedClipsTest, RenderedClipsAreKeptForTheNextProcess) {
+    testing::TempDir later, damaged, cache;
+    for (const testing::TempDir* folder : {&dir, &later, &damaged})
+        std::ofstream(folder->Path() / "blip.json") << kBlip;
+    auto first = SynthesisedClips(dir.Path(), cache.Path())->Find("blip");
+    ASSERT_TRUE(first);
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(cache.Path()))
+        entries.push_back(entry.path());
+    ASSERT_EQ(entries.size(), 1u) << "one entry, written whole";
+    // Another folder of the same descriptions is what a later process sees.
+    std::filesystem::resize_file(entries[0], std::filesystem::file_size(entries[0]) - 2);
+    auto again = SynthesisedClips(damaged.Path(), cache.Path())->Find("blip");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->samples, first->samples) << "a damaged entry is rendered again";
+    EXPECT_EQ(std::filesystem::file_size(entries[0]), 32 + first->samples.size() * 2);
+    auto read = SynthesisedClips(later.Path(), cache.Path())->Find("blip");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->samples, first->samples);
 }
 
 TEST(SynthesisedGameSounds, TheSoundManagerPlaysTheSynthesisersClick) {
