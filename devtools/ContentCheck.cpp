@@ -9,6 +9,7 @@
 #include "audio/SoundManager.h"
 #include "audio/SoundPlay.h"
 #include "devtools/FrameRateCheck.h"
+#include "devtools/LanguageCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
@@ -420,6 +421,7 @@ ContentReport ContentCheck::Run() {
         report.problems.push_back((options_.assetsDir / "levels").string() + ": no levels");
     for (const fs::path& file : levels) CheckLevel(file, report);
     CheckSounds(report);
+    LanguageCheck::AddTo(options_.assetsDir, report);
     return report;
 }
 

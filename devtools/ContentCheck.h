@@ -49,6 +49,8 @@ struct ContentReport {
     std::vector<LevelContentLine> levels;
     /// Every broken rule, one line each, naming the file.
     std::vector<std::string> problems;
+    /// A line each for checks that count over all the content (the languages).
+    std::vector<std::string> summaries;
     bool ok() const { return problems.empty(); }
 };
 
@@ -67,7 +69,8 @@ struct ContentReport {
 /// - every level has its replay in assets/levels/solutions/ and it wins with the most stars
 ///   the level offers (three with a cookie, two without), and plays the same at each of
 ///   kContentFrameRates (FrameRateCheck);
-/// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one.
+/// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one;
+/// - the texts of every offered language (LanguageCheck).
 ///
 /// Runs on the calling thread (the solver spreads its simulations over `threads`).
 class ContentCheck {

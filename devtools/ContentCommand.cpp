@@ -49,6 +49,7 @@ int ContentCommand::Run() {
 int ContentCommand::Run(std::ostream& out, std::ostream& err) {
     const ContentReport report = ContentCheck(options_).Run();
     for (const LevelContentLine& level : report.levels) out << Line(level, options_.quick) << "\n";
+    for (const std::string& summary : report.summaries) out << summary << "\n";
     for (const std::string& problem : report.problems)
         err << "wobbleroot check-content: " << problem << "\n";
     if (!report.ok()) {

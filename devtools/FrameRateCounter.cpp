@@ -9,9 +9,17 @@
 
 namespace wr {
 
+void FrameRateCounter::OnEnable() {
+    windowStart_ = -1;
+    frames_ = 0;
+}
+
 void FrameRateCounter::Update() {
     const double now = runtime().time().realTime;
-    if (windowStart_ < 0) windowStart_ = now;
+    if (windowStart_ < 0) {
+        windowStart_ = now;
+        return;
+    }
     frames_ += 1;
     const double elapsed = now - windowStart_;
     if (elapsed < kWindowSeconds) return;

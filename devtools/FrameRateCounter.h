@@ -10,6 +10,8 @@ class FrameRateCounter : public Component {
   public:
     static constexpr double kWindowSeconds = 0.5;  ///< real time
 
+    /// Starts counting afresh, so time spent switched off does not count.
+    void OnEnable() override;
     void Update() override;
 
   private:

@@ -335,9 +335,10 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
 
     registry.Add<GameSettingsMenu>("GameSettingsMenu")
         .Inherits<Menu>()
-        .Field("_ClearProgress", &GameSettingsMenu::_ClearProgress)
-        .Field("_Awards", &GameSettingsMenu::_Awards)
-        .Field("_Eula", &GameSettingsMenu::_Eula)
+        // Scene files take a key that starts with "_" for a comment: the rows go without it.
+        .Field("ClearProgress", &GameSettingsMenu::_ClearProgress)
+        .Field("Awards", &GameSettingsMenu::_Awards)
+        .Field("Eula", &GameSettingsMenu::_Eula)
         .Field("ani", &GameSettingsMenu::ani)
         .Field("soundButton", &GameSettingsMenu::soundButton)
         .Field("trick", &GameSettingsMenu::trick)
