@@ -14,8 +14,10 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/store/Store.h"
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
+#include "screens/CreditsMenu.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
 
@@ -34,7 +36,11 @@ GameDriverOptions DriverOptions(const ScreenTourOptions& tour) {
 class Tour {
   public:
     Tour(const ScreenTourOptions& options, std::ostream& out)
-        : game_(DriverOptions(options)), dir_(options.outputDir), out_(out) {}
+        : game_(DriverOptions(options)),
+          dir_(options.outputDir),
+          suffix_(options.language.empty() ? "" : "_" + options.language),
+          language_(options.language),
+          out_(out) {}
 
     int Run() {
         std::error_code error;
@@ -48,6 +54,8 @@ class Tour {
             out_ << "FAILED to start the game\n";
             return 1;
         }
+        // Stored before the main scene loads: its localisation manager reads it at creation.
+        if (!language_.empty()) game_.runtime().store().SetString("lang", language_);
         StartUp();
         TaleScreen();
         LevelLists();
@@ -55,6 +63,7 @@ class Tour {
         Level();
         Wins();
         Menus();
+        Settings();
         return ok_ ? 0 : 1;
     }
 
@@ -72,7 +81,7 @@ class Tour {
     }
 
     void Shot(const char* name) {
-        const std::filesystem::path file = dir_ / (std::string(name) + ".png");
+        const std::filesystem::path file = dir_ / (std::string(name) + suffix_ + ".png");
         const bool saved = game_.Screenshot(file);
         out_ << (saved ? "wrote " : "FAILED ") << file.string() << "\n";
         ok_ &= saved;
@@ -228,8 +237,29 @@ class Tour {
         Shot("rate_prompt");
     }
 
+    void Settings() {
+        menus().rateMenu->Hide();
+        game_.Tap("Canvas/MainMenu/BottomBar/Settings");
+        game_.RunFor(0.8);
+        Shot("settings");
+        game_.Tap("Canvas/gameSettingsMenu/Panel/Buttons/CreditsButton");
+        game_.RunFor(0.8);
+        Shot("credits");
+        for (int tap = 0; tap < CreditsMenu::kDeveloperTaps; ++tap)
+            game_.Tap("Canvas/creditsMenu/Panel/Logo");
+        game_.Tap("Canvas/creditsMenu/Panel/CloseButton");
+        game_.RunFor(0.8);
+        Shot("debug_menu");
+        game_.Tap("Canvas/debugMenu/Panel/DisplayButton");
+        game_.RunFor(0.8);
+        Shot("display_settings");
+        menus().settingsMenu->Hide();
+    }
+
     GameDriver game_;
     std::filesystem::path dir_;
+    std::string suffix_;
+    std::string language_;
     std::ostream& out_;
     bool ok_ = true;
 };
