@@ -86,13 +86,16 @@ class Tour {
         out_ << (saved ? "wrote " : "FAILED ") << file.string() << "\n";
         ok_ &= saved;
     }
+    /// Taps `path`; false (reported) when the tap would not reach it.
+    bool Press(const std::string& path) {
+        if (game_.Tap(path)) return true;
+        out_ << "could not tap " << path << "\n";
+        ok_ = false;
+        return false;
+    }
     /// Taps `path` and waits for the curtain it closes to open again.
     void Through(const std::string& path) {
-        if (!game_.Tap(path)) {
-            out_ << "could not tap " << path << "\n";
-            ok_ = false;
-            return;
-        }
+        if (!Press(path)) return;
         game_.RunUntil([&] { return !CurtainOpen(); }, 2);
         game_.RunUntil([&] { return CurtainOpen(); }, 5);
     }
@@ -239,18 +242,18 @@ class Tour {
 
     void Settings() {
         menus().rateMenu->Hide();
-        game_.Tap("Canvas/MainMenu/BottomBar/Settings");
+        Press("Canvas/MainMenu/BottomBar/Settings");
         game_.RunFor(0.8);
         Shot("settings");
-        game_.Tap("Canvas/gameSettingsMenu/Panel/Buttons/CreditsButton");
+        Press("Canvas/gameSettingsMenu/Panel/Buttons/CreditsButton");
         game_.RunFor(0.8);
         Shot("credits");
         for (int tap = 0; tap < CreditsMenu::kDeveloperTaps; ++tap)
-            game_.Tap("Canvas/creditsMenu/Panel/Logo");
-        game_.Tap("Canvas/creditsMenu/Panel/CloseButton");
+            Press("Canvas/creditsMenu/Panel/Logo");
+        Press("Canvas/creditsMenu/Panel/CloseButton");
         game_.RunFor(0.8);
         Shot("debug_menu");
-        game_.Tap("Canvas/debugMenu/Panel/DisplayButton");
+        Press("Canvas/debugMenu/Panel/DisplayButton");
         game_.RunFor(0.8);
         Shot("display_settings");
         menus().settingsMenu->Hide();
