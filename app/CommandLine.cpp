@@ -11,6 +11,7 @@
 
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
+#include "devtools/PicturesCommand.h"
 #include "devtools/ScreenshotsCommand.h"
 #include "game/GameHost.h"
 #include "platform/core/AssetsLocator.h"
@@ -70,6 +71,7 @@ int RunCommandLine(int argc, char** argv) {
     LevelCommands levelCommands(app);
     ContentCommand contentCommand(app);
     ScreenshotsCommand screenshotsCommand(app);
+    PicturesCommand picturesCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -98,6 +100,7 @@ int RunCommandLine(int argc, char** argv) {
     if (levelCommands.chosen()) return levelCommands.Run();
     if (contentCommand.chosen()) return contentCommand.Run();
     if (screenshotsCommand.chosen()) return screenshotsCommand.Run();
+    if (picturesCommand.chosen()) return picturesCommand.Run();
     options.headless = headless;
     options.screenshot = screenshot;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);

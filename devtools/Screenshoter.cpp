@@ -46,6 +46,7 @@ void Screenshoter::Screenshot() {
 Sequence Screenshoter::c_Screenshot() {
     GameManager* manager = GameManager::instance;
     if (!manager) co_return;
+    walking_ = true;
     for (int stage = firstStage; stage <= lastStage; ++stage) {
         const int levels = LevelsOf(stage);
         for (int level = 1; level <= levels; ++level) {
@@ -62,6 +63,7 @@ Sequence Screenshoter::c_Screenshot() {
         }
         manager->ExitLevel();
     }
+    walking_ = false;
 }
 
 void Screenshoter::Capture(const std::string& name, int scale) {

@@ -13,7 +13,8 @@ namespace wr {
 /// MakeScreenshot captures the screen as it is, without the in-level HUD, at three times the
 /// window's size. Screenshot walks every level of the stages firstStage to lastStage (4 and 5
 /// unless told) and saves a picture of each, "Level_S_N.png", at the window's size; it leaves
-/// the player outside any level. Pictures go to `folder` (the working folder when empty).
+/// the player outside any level; `wobbleroot pictures` walks other stages headless. Pictures go
+/// to `folder` (the working folder when empty).
 class Screenshoter : public Component {
   public:
     static constexpr int kSingleScale = 3;
@@ -29,12 +30,16 @@ class Screenshoter : public Component {
     void MakeScreenshot();
     /// Starts the walk of the stages.
     void Screenshot();
+    /// The walk of the stages is under way.
+    bool walking() const { return walking_; }
 
   private:
     Sequence c_MakeScreenshot();
     Sequence c_Screenshot();
     /// Saves the screen to `name` in `folder` at `scale` times the window's size.
     void Capture(const std::string& name, int scale);
+
+    bool walking_ = false;
 };
 
 }  // namespace wr
