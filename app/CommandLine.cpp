@@ -14,6 +14,7 @@
 #include "devtools/ContentCommand.h"
 #include "devtools/LevelCommands.h"
 #include "devtools/OptionChecks.h"
+#include "devtools/PicturesCommand.h"
 #include "devtools/ScreenshotsCommand.h"
 #include "game/GameHost.h"
 #include "platform/audio/ClipCache.h"
@@ -99,6 +100,7 @@ int RunCommandLine(int argc, char** argv) {
     ContentCommand contentCommand(app);
     ScreenshotsCommand screenshotsCommand(app);
     NotifyCommand notifyCommand(app);
+    PicturesCommand picturesCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -129,6 +131,7 @@ int RunCommandLine(int argc, char** argv) {
     if (levelCommands.chosen()) return levelCommands.Run();
     if (contentCommand.chosen()) return contentCommand.Run();
     if (screenshotsCommand.chosen()) return screenshotsCommand.Run();
+    if (picturesCommand.chosen()) return picturesCommand.Run();
     options.headless = headless;
     options.screenshot = screenshot;
     if (app.count("--remote-config")) options.remoteConfigUrl = remoteConfig;

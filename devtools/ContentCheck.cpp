@@ -10,6 +10,7 @@
 #include "audio/SoundPlay.h"
 #include "devtools/FrameRateCheck.h"
 #include "devtools/HintCardCheck.h"
+#include "devtools/LanguageCheck.h"
 #include "devtools/LevelRules.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/OpeningCheck.h"
@@ -421,6 +422,7 @@ ContentReport ContentCheck::Run() {
     for (const fs::path& file : levels) CheckLevel(file, report);
     CheckSounds(report);
     CheckTales(report);
+    LanguageCheck::AddTo(options_.assetsDir, report);
     return report;
 }
 

@@ -49,7 +49,7 @@ struct ContentReport {
     std::vector<LevelContentLine> levels;
     /// Every broken rule, one line each, naming the file.
     std::vector<std::string> problems;
-    /// Facts worth a line that break no rule (the tales still to come).
+    /// Facts worth a line that break no rule: the tales still to come, the languages line.
     std::vector<std::string> notes;
     bool ok() const { return problems.empty(); }
 };
@@ -73,7 +73,8 @@ struct ContentReport {
 ///   kContentFrameRates (FrameRateCheck);
 /// - unless `quick`, the solver finds a win of every level and, with a cookie, a three-star one;
 /// - no tale can be played while it lacks levels (CheckTaleContent); the tales still to come
-///   are a note.
+///   are a note;
+/// - the texts of every offered language (LanguageCheck): its counts are a note.
 ///
 /// Runs on the calling thread (the solver spreads its simulations over `threads`).
 class ContentCheck {

@@ -14,8 +14,10 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/store/Store.h"
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
+#include "screens/CreditsMenu.h"
 #include "screens/HouseInterstitialMenu.h"
 #include "screens/HouseRewardedMenu.h"
 #include "screens/StageMenu.h"
@@ -37,7 +39,11 @@ GameDriverOptions DriverOptions(const ScreenTourOptions& tour) {
 class Tour {
   public:
     Tour(const ScreenTourOptions& options, std::ostream& out)
-        : game_(DriverOptions(options)), dir_(options.outputDir), out_(out) {}
+        : game_(DriverOptions(options)),
+          dir_(options.outputDir),
+          suffix_(options.language.empty() ? "" : "_" + options.language),
+          language_(options.language),
+          out_(out) {}
 
     int Run() {
         std::error_code error;
@@ -51,6 +57,8 @@ class Tour {
             out_ << "FAILED to start the game\n";
             return 1;
         }
+        // Stored before the main scene loads: its localisation manager reads it at creation.
+        if (!language_.empty()) game_.runtime().store().SetString("lang", language_);
         StartUp();
         TaleScreen();
         LevelLists();
@@ -61,6 +69,7 @@ class Tour {
         Menus();
         Economy();
         HouseAds();
+        Settings();
         return ok_ ? 0 : 1;
     }
 
@@ -78,18 +87,21 @@ class Tour {
     }
 
     void Shot(const char* name) {
-        const std::filesystem::path file = dir_ / (std::string(name) + ".png");
+        const std::filesystem::path file = dir_ / (std::string(name) + suffix_ + ".png");
         const bool saved = game_.Screenshot(file);
         out_ << (saved ? "wrote " : "FAILED ") << file.string() << "\n";
         ok_ &= saved;
     }
+    /// Taps `path`; false (reported) when the tap would not reach it.
+    bool Press(const std::string& path) {
+        if (game_.Tap(path)) return true;
+        out_ << "could not tap " << path << "\n";
+        ok_ = false;
+        return false;
+    }
     /// Taps `path` and waits for the curtain it closes to open again.
     void Through(const std::string& path) {
-        if (!game_.Tap(path)) {
-            out_ << "could not tap " << path << "\n";
-            ok_ = false;
-            return;
-        }
+        if (!Press(path)) return;
         game_.RunUntil([&] { return !CurtainOpen(); }, 2);
         game_.RunUntil([&] { return CurtainOpen(); }, 5);
     }
@@ -299,8 +311,31 @@ class Tour {
         Press("Canvas/newBoostersMenu/Panel/OkButton");
     }
 
+    /// The settings, the credits, and behind the credits' taps the developer menu and its
+    /// display panel.
+    void Settings() {
+        menus().rateMenu->Hide();
+        Press("Canvas/MainMenu/BottomBar/Settings");
+        game_.RunFor(0.8);
+        Shot("settings");
+        Press("Canvas/gameSettingsMenu/Panel/Buttons/CreditsButton");
+        game_.RunFor(0.8);
+        Shot("credits");
+        for (int tap = 0; tap < CreditsMenu::kDeveloperTaps; ++tap)
+            Press("Canvas/creditsMenu/Panel/Logo");
+        Press("Canvas/creditsMenu/Panel/CloseButton");
+        game_.RunFor(0.8);
+        Shot("debug_menu");
+        Press("Canvas/debugMenu/Panel/DisplayButton");
+        game_.RunFor(0.8);
+        Shot("display_settings");
+        menus().settingsMenu->Hide();
+    }
+
     GameDriver game_;
     std::filesystem::path dir_;
+    std::string suffix_;
+    std::string language_;
     std::ostream& out_;
     bool ok_ = true;
 };

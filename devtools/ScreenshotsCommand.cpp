@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "devtools/OptionChecks.h"
+#include "i18n/LocalisationManager.h"
 
 namespace wr {
 
@@ -17,6 +18,15 @@ ScreenshotsCommand::ScreenshotsCommand(CLI::App& app) {
     command_->add_option("--size", size_, "Screen size in pixels (W H; default 1280 720)")
         ->expected(2)
         ->check(OptionChecks::Count(200, 8192));
+    std::vector<std::string> codes;
+    for (int i = 0; i < LocalisationManager::kLanguageCount; ++i)
+        codes.emplace_back(
+            LocalisationManager::Code(static_cast<LocalisationManager::Language>(i)));
+    command_
+        ->add_option("--lang", options_.language,
+                     "Play in this language (EN, FR, IT, DE, ES, RU, VI, TR, PT, ZH_CN, JA, KO); "
+                     "the pictures' names end in _CODE")
+        ->check(CLI::IsMember(codes));
 }
 
 bool ScreenshotsCommand::chosen() const {

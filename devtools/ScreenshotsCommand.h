@@ -13,7 +13,7 @@ namespace wr {
 
 /// The command line of the screenshot tour:
 ///
-///     wobbleroot screenshots DIR [--size W H]
+///     wobbleroot screenshots DIR [--size W H] [--lang CODE]
 ///
 /// Usage: construct on the App before parsing; after parsing, if `chosen()`, return `Run()`.
 class ScreenshotsCommand {

@@ -1,6 +1,9 @@
 #include "game/GameCatalog.h"
 
 #include <mutex>
+#include <vector>
+
+#include <spdlog/spdlog.h>
 
 #include "audio/Registration.h"
 #include "economy/Registration.h"
@@ -17,6 +20,25 @@
 #include "services/Registration.h"
 
 namespace wr {
+
+namespace {
+std::vector<void (*)(ComponentRegistry&)>& Extensions() {
+    static std::vector<void (*)(ComponentRegistry&)> extensions;
+    return extensions;
+}
+bool& Registered() {
+    static bool registered = false;
+    return registered;
+}
+}  // namespace
+
+void AddCatalogExtension(void (*registerTypes)(ComponentRegistry&)) {
+    if (Registered()) {
+        spdlog::error("catalog: an extension came after the types were registered; ignored");
+        return;
+    }
+    Extensions().push_back(registerTypes);
+}
 
 void RegisterGameTypes() {
     static std::once_flag once;
@@ -36,6 +58,8 @@ void RegisterGameTypes() {
         RegisterServiceTypes(registry);
         RegisterLevelTypes(registry);
         RegisterScreenTypes(registry);
+        for (auto* extension : Extensions()) extension(registry);
+        Registered() = true;
     });
 }
 

@@ -23,10 +23,13 @@
 #include "screens/CartoonMenu.h"
 #include "screens/Coin.h"
 #include "screens/CoinsAnimation.h"
+#include "screens/CreditsMenu.h"
+#include "screens/CurrentVersion.h"
 #include "screens/DeductEnergyMenu.h"
 #include "screens/EnergyMenu.h"
 #include "screens/FeedbackMenu.h"
 #include "screens/GameMenu.h"
+#include "screens/GameSettingsMenu.h"
 #include "screens/HUDMenu.h"
 #include "screens/HouseInterstitialMenu.h"
 #include "screens/HouseRewardedMenu.h"
@@ -473,6 +476,38 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Op("Refresh", &AwardInMenu::Refresh);
 
     registry.Add<BT_Award>("BT_Award").Field("newItem", &BT_Award::newItem);
+
+    registry.Add<GameSettingsMenu>("GameSettingsMenu")
+        .Inherits<Menu>()
+        // Scene files take a key that starts with "_" for a comment: the rows go without it.
+        .Field("ClearProgress", &GameSettingsMenu::_ClearProgress)
+        .Field("Awards", &GameSettingsMenu::_Awards)
+        .Field("Eula", &GameSettingsMenu::_Eula)
+        .Field("ani", &GameSettingsMenu::ani)
+        .Field("soundButton", &GameSettingsMenu::soundButton)
+        .Field("trick", &GameSettingsMenu::trick)
+        .Op("Show", &GameSettingsMenu::Show)
+        .Op("BT_NextLanguage", &GameSettingsMenu::BT_NextLanguage)
+        .Op("BT_PrevLanguage", &GameSettingsMenu::BT_PrevLanguage)
+        .Op("BT_ClearProgress", &GameSettingsMenu::BT_ClearProgress)
+        .Op("BT_Credits", &GameSettingsMenu::BT_Credits)
+        .Op("BT_Awards", &GameSettingsMenu::BT_Awards)
+        .Op("BT_EULA", &GameSettingsMenu::BT_EULA)
+        .Op("BT_Close", &GameSettingsMenu::BT_Close)
+        .Op("A_Hide", &GameSettingsMenu::A_Hide)
+        .Op("ManualUpdate", &GameSettingsMenu::ManualUpdate);
+
+    registry.Add<CreditsMenu>("CreditsMenu")
+        .Inherits<Menu>()
+        .Field("ani", &CreditsMenu::ani)
+        .Field("countLogo", &CreditsMenu::countLogo)
+        .Op("Show", &CreditsMenu::Show)
+        .Op("BT_Logo", &CreditsMenu::BT_Logo)
+        .Op("BT_Close", &CreditsMenu::BT_Close)
+        .Op("A_Hide", &CreditsMenu::A_Hide)
+        .Op("ManualUpdate", &CreditsMenu::ManualUpdate);
+
+    registry.Add<CurrentVersion>("CurrentVersion");
 }
 
 }  // namespace wr

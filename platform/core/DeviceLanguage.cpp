@@ -87,6 +87,13 @@ std::string DesktopLanguage(const std::function<const char*(const char*)>& geten
     const auto read = [&](const char* name) -> const char* {
         return getenv ? getenv(name) : std::getenv(name);
     };
+    // LANGUAGE is GNU gettext's list of preferred languages, "ru:en"; its first entry speaks.
+    if (const char* list = read("LANGUAGE"); list && *list) {
+        const std::string_view preferred(list);
+        const size_t start = preferred.find_first_not_of(':');
+        if (start != std::string_view::npos)
+            return LanguageOfLocale(preferred.substr(start, preferred.find(':', start) - start));
+    }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = read(variable);
         if (value && *value) return LanguageOfLocale(value);

@@ -15,10 +15,10 @@ namespace wr {
 /// "-" ("pt-BR", "zh-Hans") are read the same way. Case does not matter.
 std::string LanguageOfLocale(std::string_view locale);
 
-/// The desktop's interface language: the first of LC_ALL, LC_MESSAGES and LANG that is set
-/// and not empty (the order in which POSIX lets them override each other), through
-/// LanguageOfLocale; "Unknown" when none is set. `getenv` answers an environment variable or
-/// nullptr; the default reads the process environment.
+/// The desktop's interface language: the first of LANGUAGE (its first entry), LC_ALL,
+/// LC_MESSAGES and LANG that is set and not empty (the order in which gettext lets them
+/// override each other), through LanguageOfLocale; "Unknown" when none is set. `getenv` answers an
+/// environment variable or nullptr; the default reads the process environment.
 std::string DesktopLanguage(const std::function<const char*(const char*)>& getenv = {});
 
 /// `deviceLanguage` as a language name: a name above is returned as it is, anything else is

@@ -90,6 +90,8 @@ class Runtime {
     void SetTimeScale(float scale);
     float timeScale() const { return time_.timeScale; }
     int targetFrameRate = 60;
+    /// The quality level index the developer's display panel chose (0 the lowest).
+    int qualityLevel = 0;
 
     Clock& clock() const { return clock_; }
     Store& store() const { return store_; }

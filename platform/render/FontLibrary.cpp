@@ -125,13 +125,20 @@ bool FontLibrary::Provides(const std::string& file, char32_t cp) {
     return has;
 }
 
-const std::vector<std::string>& FontLibrary::Fallbacks() {
+namespace {
+/// Hangul syllables, jamo and compatibility jamo.
+bool IsHangul(char32_t cp) {
+    return (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
+           (cp >= 0x3130 && cp <= 0x318F);
+}
+}  // namespace
+
+const std::vector<std::string>& FontLibrary::Fallbacks(char32_t codepoint) {
     if (!fallbacksReady_) {
         fallbacksReady_ = true;
-        // Droid Sans Fallback lacks nearly all Hangul syllables; Korean fonts, where installed,
-        // come right after it.
         const char* required[] = {kDefaultFamily, kCjkFamily};
-        const char* optional[] = {"NanumGothic", "Noto Sans CJK KR", "UnDotum", kArialFamily};
+        const char* korean[] = {kKoreanFamily, "Noto Sans CJK KR", "UnDotum"};
+        std::vector<std::string> koreanFiles;
         for (const char* family : required) {
             std::string file = FindFamily(family);
             if (file.empty()) {
@@ -140,11 +147,31 @@ const std::vector<std::string>& FontLibrary::Fallbacks() {
                 fallbacks_.push_back(std::move(file));
             }
         }
-        for (const char* family : optional)
+        for (const char* family : korean)
             if (std::string file = FindFamily(family); !file.empty())
-                fallbacks_.push_back(std::move(file));
+                koreanFiles.push_back(std::move(file));
+        if (koreanFiles.empty()) spdlog::warn("no Korean font is installed ({})", kKoreanFamily);
+        // Droid Sans Fallback has a few Hangul syllables and lacks the rest: Korean text takes
+        // a Korean font first, so a word is never drawn in two fonts.
+        hangulFallbacks_ = koreanFiles;
+        hangulFallbacks_.insert(hangulFallbacks_.end(), fallbacks_.begin(), fallbacks_.end());
+        fallbacks_.insert(fallbacks_.end(), koreanFiles.begin(), koreanFiles.end());
+        for (std::vector<std::string>* list : {&fallbacks_, &hangulFallbacks_})
+            if (std::string arial = FindFamily(kArialFamily); !arial.empty())
+                list->push_back(std::move(arial));
     }
-    return fallbacks_;
+    return IsHangul(codepoint) ? hangulFallbacks_ : fallbacks_;
+}
+
+const std::string* FontLibrary::FontFor(const std::string& primary, char32_t codepoint) {
+    if (Provides(primary, codepoint)) return &primary;
+    for (const std::string& fallback : Fallbacks(codepoint))
+        if (Provides(fallback, codepoint)) return &fallback;
+    return nullptr;
+}
+
+bool FontLibrary::Covers(const std::string& fontName, char32_t codepoint) {
+    return FontFor(Resolve(fontName), codepoint) != nullptr;
 }
 
 std::vector<TextRun> FontLibrary::SplitRuns(std::string_view text, const std::string& fontName) {
@@ -163,15 +190,8 @@ std::vector<TextRun> FontLibrary::SplitRuns(std::string_view text, const std::st
             ++runs.back().charCount;
             continue;
         }
-        const std::string* chosen = &primary;
-        if (!Provides(primary, cp)) {
-            for (const std::string& fallback : Fallbacks()) {
-                if (Provides(fallback, cp)) {
-                    chosen = &fallback;
-                    break;
-                }
-            }
-        }
+        const std::string* found = FontFor(primary, cp);
+        const std::string* chosen = found ? found : &primary;
         if (runs.empty() || runs.back().fontFile != *chosen) {
             runs.push_back({*chosen, std::string(bytes), index, 1});
         } else {

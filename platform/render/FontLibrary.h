@@ -30,9 +30,9 @@ struct TextRun {
 ///
 /// SDL_ttf draws every glyph from the one font it is given, so texts are split into runs: each
 /// character goes to the text's own font if that has the glyph, else to the first fallback
-/// that has it (DejaVu Sans, Droid Sans Fallback for Chinese, Japanese and Korean, then a
-/// Korean font where one is installed, Liberation Sans). Main thread of the renderer only
-/// (fontconfig look-ups are shared and locked).
+/// that has it (DejaVu Sans, Droid Sans Fallback for Chinese and Japanese, a Korean font
+/// (NanumGothic) for Korean, tried first for Hangul, then Liberation Sans). Main thread of the
+/// renderer only (fontconfig look-ups are shared and locked).
 class FontLibrary {
   public:
     explicit FontLibrary(std::filesystem::path fontsDir);
@@ -43,6 +43,8 @@ class FontLibrary {
     static constexpr const char* kDefaultFamily = "DejaVu Sans";
     static constexpr const char* kArialFamily = "Liberation Sans";
     static constexpr const char* kCjkFamily = "Droid Sans Fallback";
+    /// Debian's fonts-nanum.
+    static constexpr const char* kKoreanFamily = "NanumGothic";
 
     /// The font file for a font name (see above); "" only when not even the default exists.
     const std::string& Resolve(const std::string& fontName);
@@ -55,6 +57,10 @@ class FontLibrary {
     /// Whether `file` has a glyph for `codepoint`.
     bool Provides(const std::string& file, char32_t codepoint);
 
+    /// Whether a text whose own font is `fontName` can draw `codepoint` with that font or a
+    /// fallback (false: a missing-glyph box).
+    bool Covers(const std::string& fontName, char32_t codepoint);
+
     /// `text` split into runs by font, for a text whose own font is `fontName`.
     std::vector<TextRun> SplitRuns(std::string_view text, const std::string& fontName);
 
@@ -62,13 +68,17 @@ class FontLibrary {
     static int Measure(_TTF_Font* font, const std::string& text);
 
   private:
-    const std::vector<std::string>& Fallbacks();
+    /// The fallback files in the order tried for `codepoint`.
+    const std::vector<std::string>& Fallbacks(char32_t codepoint);
+    /// The file that draws `codepoint` for a text in `primary`; nullptr when none has it.
+    const std::string* FontFor(const std::string& primary, char32_t codepoint);
 
     std::filesystem::path fontsDir_;
     std::unordered_map<std::string, std::string> resolved_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::unordered_map<std::string, std::unordered_map<char32_t, bool>> coverage_;
     std::vector<std::string> fallbacks_;
+    std::vector<std::string> hangulFallbacks_;
     bool fallbacksReady_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL2/SDL_ttf.h>
 
@@ -146,6 +147,25 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const st
     layout.height = static_cast<float>(lines.size()) * layout.lineHeight;
     if (text.empty()) layout.height = 0;
     return layout;
+}
+
+int TextLayout::FitPixels(const std::function<const TextLayout&(int pixels)>& layoutAt,
+                          int pixelSize, float boxWidth, float boxHeight, bool* fits) {
+    const int smallest =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(pixelSize) * kMinFitFraction)));
+    for (int pixels = pixelSize; pixels >= smallest; --pixels) {
+        if (layoutAt(pixels).FitsIn(boxWidth, boxHeight)) {
+            if (fits) *fits = true;
+            return pixels;
+        }
+    }
+    if (fits) *fits = false;
+    return std::min(smallest, pixelSize);
+}
+
+bool TextLayout::FitsIn(float boxWidth, float boxHeight) const {
+    constexpr float kSpare = 0.5f;  // pixels: rounding of the box
+    return width <= boxWidth + kSpare && height <= boxHeight + kSpare;
 }
 
 }  // namespace wr

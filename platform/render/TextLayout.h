@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,18 @@ class TextLayout {
     /// Lays out `text` in font `fontName` at `pixelSize`; `wrapWidth` ≤ 0: no wrapping.
     static TextLayout Build(FontLibrary& fonts, std::string_view text, const std::string& fontName,
                             int pixelSize, float wrapWidth, float lineSpacing = 1);
+
+    /// The smallest size a text shrinks to, as a fraction of its own size.
+    static constexpr float kMinFitFraction = 0.6f;
+
+    /// The largest pixel size from `pixelSize` down to kMinFitFraction of it at which the
+    /// layout that `layoutAt` gives for a size fits `boxWidth` × `boxHeight` pixels: a text
+    /// too big for its box first shrinks, and wraps (when its layout wraps) at each size it
+    /// tries. The smallest size when none fits; `fits` tells which.
+    static int FitPixels(const std::function<const TextLayout&(int pixels)>& layoutAt,
+                         int pixelSize, float boxWidth, float boxHeight, bool* fits = nullptr);
+    /// Whether this layout lies inside `boxWidth` × `boxHeight` pixels (half a pixel spare).
+    bool FitsIn(float boxWidth, float boxHeight) const;
 
     std::vector<TextPiece> pieces;
     std::vector<float> lineWidths;  ///< pixels, without trailing spaces

@@ -56,11 +56,16 @@ void DrawText(RenderDevice& device, const UiNode& node, const Text& text) {
     // The font is sized by the canvas alone; the object's own scale stretches the rendered text,
     // so a pulsing label does not render anew every frame.
     const float k = 1.0f / node.canvasScale;  // reference units per font pixel
-    const int pixels =
-        std::clamp(static_cast<int>(std::lround(text.fontSize * node.canvasScale)), 1, 1024);
     const float wrapWidth = text.wrap ? node.rectSize.x * node.canvasScale : 0;
-    const TextLayout& layout =
-        device.texts().Layout(text.text, text.font, pixels, wrapWidth, text.lineSpacing);
+    const auto layoutAt = [&](int size) -> const TextLayout& {
+        return device.texts().Layout(text.text, text.font, size, wrapWidth, text.lineSpacing);
+    };
+    // A text too big for its rectangle shrinks until it fits (down to a floor).
+    const int pixels = TextLayout::FitPixels(
+        layoutAt,
+        std::clamp(static_cast<int>(std::lround(text.fontSize * node.canvasScale)), 1, 1024),
+        node.rectSize.x * node.canvasScale, node.rectSize.y * node.canvasScale);
+    const TextLayout& layout = layoutAt(pixels);
 
     const int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(text.alignment) / 3;     // 0 upper, 1 middle, 2 lower

@@ -54,7 +54,7 @@ void PrintTo(const Environment& e, std::ostream* os) {
 
 class DesktopLocale : public ::testing::TestWithParam<Environment> {};
 
-TEST_P(DesktopLocale, TakesTheFirstOfLcAllLcMessagesAndLangThatIsSet) {
+TEST_P(DesktopLocale, TakesTheFirstOfLanguageLcAllLcMessagesAndLangThatIsSet) {
     const auto& vars = GetParam().variables;
     const std::string language = DesktopLanguage([&](const char* name) -> const char* {
         const auto it = vars.find(name);
@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Other categories do not speak for the interface language.
         Environment{{{"LC_CTYPE", "ru_RU.UTF-8"}, {"LANG", "it_IT.UTF-8"}}, "Italian"},
         Environment{{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "Unknown"},
+        // GNU's list of preferred languages comes before every locale variable.
+        Environment{{{"LANGUAGE", "ko:en"}, {"LC_ALL", "ja_JP"}, {"LANG", "de_DE.UTF-8"}},
+                    "Korean"},
+        Environment{{{"LANGUAGE", ":pt_BR:en"}, {"LANG", "de_DE.UTF-8"}}, "Portuguese"},
+        Environment{{{"LANGUAGE", "vi"}}, "Vietnamese"},
+        Environment{{{"LANGUAGE", ""}, {"LC_MESSAGES", "tr_TR"}}, "Turkish"},
+        Environment{{{"LANGUAGE", ":"}, {"LANG", "es_ES.UTF-8"}}, "Spanish"},
         Environment{{}, "Unknown"}));
 
 TEST(DeviceLanguage, LanguageNamesPassThroughAndCodesAreRead) {

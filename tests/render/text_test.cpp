@@ -16,6 +16,7 @@ std::string FamilyOf(const std::string& file) {
     if (file.find("DroidSansFallback") != std::string::npos) return "Droid";
     if (file.find("LiberationSans") != std::string::npos) return "Liberation";
     if (file.find("DejaVuSans") != std::string::npos) return "DejaVu";
+    if (file.find("NanumGothic") != std::string::npos) return "Nanum";
     return "other:" + file;
 }
 
@@ -50,7 +51,9 @@ TEST_F(FontTest, TextsAreSplitIntoRunsOfAFontThatHasTheirGlyphs) {
         {"", "你好", {{"Droid", "你好", 0, 2}}},
         {"", "Play 游戏", {{"DejaVu", "Play ", 0, 5}, {"Droid", "游戏", 5, 2}}},
         {"", "こんにちは world", {{"Droid", "こんにちは ", 0, 6}, {"DejaVu", "world", 6, 5}}},
-        {"", "가 OK", {{"Droid", "가 ", 0, 2}, {"DejaVu", "OK", 2, 2}}},
+        // Hangul goes to the Korean font first (Droid Sans Fallback has only a few syllables).
+        {"", "가 OK", {{"Nanum", "가 ", 0, 2}, {"DejaVu", "OK", 2, 2}}},
+        {"", "진행 초기화", {{"Nanum", "진행 초기화", 0, 6}}},
         {"Arial.ttf", "Hi 你", {{"Liberation", "Hi ", 0, 3}, {"Droid", "你", 3, 1}}},
         // Liberation Sans has no precomposed ế or ệ: those two come from DejaVu Sans.
         {"Arial.ttf",

@@ -1,0 +1,9 @@
+#include "devtools/PressHandler.h"
+
+namespace wr {
+
+void PressHandler::OnPointerDown(const PointerEventData& /*data*/) {
+    OnPress.Fire();
+}
+
+}  // namespace wr
