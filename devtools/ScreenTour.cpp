@@ -260,12 +260,9 @@ class Tour {
         Shot("rate_prompt");
     }
 
-    /// Taps `path`, saying so when it cannot, and lets `seconds` pass.
-    void Press(const std::string& path, double seconds = 0.6) {
-        if (!game_.Tap(path)) {
-            out_ << "could not tap " << path << "\n";
-            ok_ = false;
-        }
+    /// Presses `path` and lets `seconds` pass.
+    void PressAndWait(const std::string& path, double seconds = 0.6) {
+        Press(path);
         game_.RunFor(seconds);
     }
 
@@ -276,39 +273,38 @@ class Tour {
         Through("Canvas/MainMenu/PlayButton");
         Progress::SetEnergy(3);
         Progress::SetCoins(40);
-        Press("Canvas/HUDMenu/AddEnergy");
+        PressAndWait("Canvas/HUDMenu/AddEnergy");
         Shot("energy");
-        Press("Canvas/energyMenu/Panel/CloseButton");
-        Press("Canvas/stageMenu/RightArrow", 1.2);
-        Press("Canvas/stageMenu/RightArrow", 1.2);
-        Press("Canvas/stageMenu/Strip/Tale3/Unlock");
+        PressAndWait("Canvas/energyMenu/Panel/CloseButton");
+        // Tales 2 to 5 are still to come, so no tale page offers its unlock: the dialog is
+        // opened as the page's unlock widget would.
+        menus().GetScreen("unblockTale3Menu")->Show();
+        game_.RunFor(0.6);
         Shot("unlock_tale");
-        Press("Canvas/unblockTale3Menu/Panel/Pay/Buy");
+        PressAndWait("Canvas/unblockTale3Menu/Panel/Pay/Buy");
         Shot("shop");
-        Press("Canvas/shopMenu/Panel/CloseButton");
-        Press("Canvas/unblockTale3Menu/Panel/CloseButton");
+        PressAndWait("Canvas/shopMenu/Panel/CloseButton");
+        PressAndWait("Canvas/unblockTale3Menu/Panel/CloseButton");
         if (AdsManager* ads = AdsManager::instance) {
             ads->ShowRewardedVideo("coins");
             ads->GetGift();  // as the reward of a watched video
         }
         game_.RunFor(0.6);
         Shot("items_added");
-        Press("Canvas/addItemsMenu/Panel/OkButton");
-        Press("Canvas/stageMenu/LeftArrow", 1.2);
-        Press("Canvas/stageMenu/LeftArrow", 1.2);
+        PressAndWait("Canvas/addItemsMenu/Panel/OkButton");
 
         Through("Canvas/stageMenu/Strip/Tale1");
         Through("Canvas/levels1Menu/Strip/Page1/2");
         UntilPlaying();
         Progress::SetAlarmy(0);
-        Press("Canvas/gameMenu/AlarmyButton");
+        PressAndWait("Canvas/gameMenu/AlarmyButton");
         Shot("boosters");
-        Press("Canvas/boostersMenu/Panel/CloseButton");
+        PressAndWait("Canvas/boostersMenu/Panel/CloseButton");
         MenuManager::SetLevelTaps(false);
         menus().newBoostersMenu->Show();
         game_.RunFor(0.6);
         Shot("new_booster");
-        Press("Canvas/newBoostersMenu/Panel/OkButton");
+        PressAndWait("Canvas/newBoostersMenu/Panel/OkButton");
     }
 
     /// The settings, the credits, and behind the credits' taps the developer menu and its

@@ -8,11 +8,13 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "flow/TaleContent.h"
 #include "game/GameHost.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
@@ -29,6 +31,10 @@ class EconomyRoad : public ::testing::Test {
   protected:
     void SetUp() override {
         game.host().store().SetInt("coins", 160);
+        // Tale 2's levels are still to come: stand-ins make it a tale a player can buy.
+        for (int level = 1; level <= TaleContent::LevelCount(2); ++level)
+            game.runtime().scenes().RegisterBuilder(GameManager::LevelSceneName(2, level),
+                                                    [](Scene&) {});
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.RunUntil(
             [&] {
