@@ -87,6 +87,7 @@ void CrossPromoManager::Loaded(std::optional<Json> document) {
 }
 
 void CrossPromoManager::Show() {
+    gameObject().SetActive(true);
     StartSequence(c_Show());
 }
 

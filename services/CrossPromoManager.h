@@ -50,7 +50,8 @@ class CrossPromoManager : public Component {
 
     /// Fetches the document and, when this game's promotion is due, its picture.
     void Init();
-    /// Shows the window after 1 s of real time.
+    /// Switches the window's object on (it waits off in the scene, hidden by `ani`'s state 0)
+    /// and shows it after 1 s of real time.
     void Show();
     void BT_Click();
     /// The hiding animation and the click sound.
