@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Store.h"
+#include "platform/ui/Image.h"
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
 #include "screens/CreditsMenu.h"
@@ -23,6 +24,9 @@
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
 #include "services/AdsManager.h"
+#include "services/CrossPromoManager.h"
+#include "services/CrossPromo_BootUp.h"
+#include "services/CrossPromo_Icon.h"
 
 namespace wr {
 
@@ -70,6 +74,7 @@ class Tour {
         Economy();
         HouseAds();
         Settings();
+        Promotions();
         return ok_ ? 0 : 1;
     }
 
@@ -245,6 +250,47 @@ class Tour {
         game_.RunFor(HouseRewardedMenu::kLength / 2);
         Shot("ad_rewarded");
         video->GetComponent<HouseRewardedMenu>()->BT_Close();
+    }
+
+    /// The cross-promotion's widgets, given by hand the pictures a promotion document would
+    /// name (the tour's game fetches nothing): the icon on the main menu, the start-up picture
+    /// over it, the banner on the win screen of a level past the first ones, the window.
+    void Promotions() {
+        GameObject* iconObject = game_.Find("Canvas/MainMenu/crossPromoIcon");
+        GameObject* bootUpObject = game_.Find("Canvas/crossPromoBootUp");
+        GameObject* windowObject = game_.Find("Canvas/crossPromoWindow");
+        if (!iconObject || !bootUpObject || !windowObject) {
+            out_ << "FAILED: no cross-promotion widgets\n";
+            ok_ = false;
+            return;
+        }
+        menus().rateMenu->Hide();
+        game_.RunFor(0.6);
+        auto* icon = iconObject->GetComponent<CrossPromo_Icon>();
+        icon->isEnable = "1";
+        icon->nativeAdIsLoaded = true;
+        icon->gameIcon->sprite = "promo/moonhop_icon";
+        icon->outlineColor->color = icon->buttonColor->color = {0x7b / 255.0f, 0x5c / 255.0f, 1, 1};
+        game_.Frames(2);
+        Shot("promo_icon");
+        auto* bootUp = bootUpObject->GetComponent<CrossPromo_BootUp>();
+        bootUp->icon->sprite = "promo/bubble_bakery_landscape";
+        bootUp->nativeAdIsLoaded = true;
+        game_.Frames(2);
+        Shot("promo_bootup");
+        bootUp->BT_Close();
+        win().countOfStars = 2;
+        win().Show();
+        game_.RunFor(3);
+        Shot("promo_banner");
+        win().Hide();
+        game_.RunFor(0.6);
+        auto* window = windowObject->GetComponent<CrossPromoManager>();
+        window->Show();
+        game_.RunFor(1.6);
+        Shot("promo_window");
+        window->BT_Close();
+        game_.RunFor(0.6);
     }
 
     void Menus() {

@@ -9,6 +9,7 @@
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/PictureFetcher.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
@@ -97,8 +98,11 @@ void GameHost::AddServices() {
     Deployment& deployment = *runtime_->AddSystem<Deployment>(LoadDeployment(options_));
     HttpClient* client = nullptr;
     // No worker thread and no request at all unless there is somewhere to send them.
-    if (!deployment.remoteConfigUrl.empty() || !deployment.collectorUrl.empty())
+    if (!deployment.remoteConfigUrl.empty() || !deployment.collectorUrl.empty() ||
+        !deployment.promotionHosts.empty())
         client = runtime_->AddSystem<HttpClient>(HttpClient::Options{options_.caFile});
+    if (client && !deployment.promotionHosts.empty())
+        runtime_->AddSystem<PictureFetcher>(*client, PictureCache::DefaultDir());
     runtime_->AddSystem<Analytics>(runtime_->clock(), options_.eventLogDir, client,
                                    deployment.collectorUrl);
     runtime_->AddSystem<LaunchLink>(options_.launchAddress);

@@ -6,9 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/AppEventsManager.h"
+#include "services/CrossPromo.h"
+#include "services/CrossPromoManager.h"
+#include "services/CrossPromo_BootUp.h"
+#include "services/CrossPromo_Icon.h"
 #include "services/LinksManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SocialManager.h"
@@ -18,6 +25,36 @@ namespace wr {
 namespace {
 
 constexpr std::array<std::string_view, 2> kTypeDelays{"Delay", "Count"};
+constexpr std::array<std::string_view, 2> kTypesOfAds{"count", "time"};
+constexpr std::array<std::string_view, 2> kOrientations{"Landscape", "Portrait"};
+
+/// [{"isNameEnable", "name", "id_ios", "id_android", "image", "color"}, ...]
+void ReadGames(std::vector<GamesEntry>& out, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected a list of games");
+    out.assign(j.size(), GamesEntry{});
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.PushPlace("game " + std::to_string(i));
+        if (!j[i].is_object()) ctx.Fail("expected an object");
+        for (const auto& [key, value] : j[i].items()) {
+            if (key == "isNameEnable") {
+                FieldCodec<bool>::Read(value, out[i].isNameEnable, ctx);
+            } else if (key == "name") {
+                FieldCodec<std::string>::Read(value, out[i].name, ctx);
+            } else if (key == "id_ios") {
+                FieldCodec<std::string>::Read(value, out[i].id_ios, ctx);
+            } else if (key == "id_android") {
+                FieldCodec<std::string>::Read(value, out[i].id_android, ctx);
+            } else if (key == "image") {
+                FieldCodec<std::string>::Read(value, out[i].image, ctx);
+            } else if (key == "color") {
+                FieldCodec<Color>::Read(value, out[i].color, ctx);
+            } else if (key.empty() || key[0] != '_') {
+                ctx.Fail("unknown key '" + key + "'");
+            }
+        }
+        ctx.PopPlace();
+    }
+}
 
 /// [{"Name": "skip", "giftEvent": ["Obj:Op"], "badGiftEvent": []}, ...]
 void ReadGiftTable(std::vector<AdsGiftEntry>& out, const Json& j, LoadContext& ctx) {
@@ -141,6 +178,61 @@ void RegisterServiceTypes(ComponentRegistry& registry) {
         .Op("ChangeGameData", &RemoteConfigManager::ChangeGameData);
 
     registry.Add<AppEventsManager>("AppEventsManager");
+
+    registry.Add<CrossPromo_Icon>("CrossPromo_Icon")
+        .Field("verbose", &CrossPromo_Icon::verbose)
+        .Field("game_id", &CrossPromo_Icon::game_id)
+        .Field("isShowAfterTutorial", &CrossPromo_Icon::isShowAfterTutorial)
+        .Field("crossPromo", &CrossPromo_Icon::crossPromo)
+        .Field("typeOfAds", &CrossPromo_Icon::typeOfAds, kTypesOfAds)
+        .Field("adsDelay", &CrossPromo_Icon::adsDelay, Range::NonNegative)
+        .Field("gameIcon", &CrossPromo_Icon::gameIcon)
+        .Field("outlineColor", &CrossPromo_Icon::outlineColor)
+        .Field("buttonColor", &CrossPromo_Icon::buttonColor)
+        .Field("device", &CrossPromo_Icon::device)
+        .Op("LoadMainJSON", &CrossPromo_Icon::LoadMainJSON)
+        .Op("ResetTimer", &CrossPromo_Icon::ResetTimer)
+        .Op("CheckGame", &CrossPromo_Icon::CheckGame)
+        .Op("getGameData", &CrossPromo_Icon::getGameData)
+        .Op("BT_Click", &CrossPromo_Icon::BT_Click);
+
+    registry.Add<CrossPromo_BootUp>("CrossPromo_BootUp")
+        .Field("verbose", &CrossPromo_BootUp::verbose)
+        .Field("orientation", &CrossPromo_BootUp::orientation, kOrientations)
+        .Field("crossPromo", &CrossPromo_BootUp::crossPromo)
+        .Field("icon", &CrossPromo_BootUp::icon)
+        .Field("game_id", &CrossPromo_BootUp::game_id)
+        .Field("device", &CrossPromo_BootUp::device)
+        .Field("readyWithin", &CrossPromo_BootUp::readyWithin, Range::NonNegative)
+        .Op("BT_Click", &CrossPromo_BootUp::BT_Click)
+        .Op("BT_Close", &CrossPromo_BootUp::BT_Close);
+
+    registry.Add<CrossPromo>("CrossPromo")
+        .Field("crossPromo", &CrossPromo::crossPromo)
+        .Field("typeOfAds", &CrossPromo::typeOfAds, kTypesOfAds)
+        .Field("adsDelay", &CrossPromo::adsDelay, Range::NonNegative)
+        .Field("gameName", &CrossPromo::gameName)
+        .Field("gameName_text", &CrossPromo::gameName_text)
+        .Field("gameIcon", &CrossPromo::gameIcon)
+        .Field("outlineColor", &CrossPromo::outlineColor)
+        .Field("buttonColor", &CrossPromo::buttonColor)
+        .Field("currentGameName", &CrossPromo::currentGameName)
+        .Field("skipGameID", &CrossPromo::skipGameID)
+        .Custom("games",
+                [](CrossPromo& c, const Json& j, LoadContext& ctx) { ReadGames(c.games, j, ctx); })
+        .Op("ResetTimer", &CrossPromo::ResetTimer)
+        .Op("BT_Click", &CrossPromo::BT_Click);
+
+    registry.Add<CrossPromoManager>("CrossPromoManager")
+        .Field("plate", &CrossPromoManager::plate)
+        .Field("ios", &CrossPromoManager::ios)
+        .Field("android", &CrossPromoManager::android)
+        .Field("ID", &CrossPromoManager::ID)
+        .Op("Init", &CrossPromoManager::Init)
+        .Op("Show", &CrossPromoManager::Show)
+        .Op("BT_Click", &CrossPromoManager::BT_Click)
+        .Op("BT_Close", &CrossPromoManager::BT_Close)
+        .Op("a_Hide", &CrossPromoManager::a_Hide);
 
     registry.Add<SocialManager>("SocialManager")
         .Field("isLocal", &SocialManager::isLocal)
