@@ -67,9 +67,9 @@ class Tour {
         Notification();
         Wins();
         Menus();
+        Settings();
         Economy();
         HouseAds();
-        Settings();
         return ok_ ? 0 : 1;
     }
 
