@@ -71,9 +71,9 @@ class Tour {
         Notification();
         Wins();
         Menus();
+        Settings();
         Economy();
         HouseAds();
-        Settings();
         Promotions();
         return ok_ ? 0 : 1;
     }
