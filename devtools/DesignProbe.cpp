@@ -99,6 +99,15 @@ SidePlace PlaceBesideSenior(const LevelRunner& runner, LevelOutcome outcome) {
     return place;
 }
 
+/// Plays on until the outcome, the time limit, or a rest undecided with every tap delivered
+/// (the rest after which the game offers the restart): an attempt there goes nowhere.
+LevelResult Finish(LevelRunner& runner) {
+    while (!runner.decided() && !runner.timedOut() &&
+           !(runner.pendingTaps() == 0 && runner.universe() && runner.universe()->restOffered()))
+        runner.StepFrame();
+    return runner.Result();
+}
+
 struct Attempt {
     LevelResult result;
     SidePlace place;
@@ -111,7 +120,7 @@ Attempt PlayTaps(const LevelSource& level, const LevelRunOptions& options,
     LevelRunner runner(options);
     if (!runner.Load(level)) return attempt;
     runner.SetTaps(std::move(taps));
-    attempt.result = runner.Run();
+    attempt.result = Finish(runner);
     attempt.place = PlaceBesideSenior(runner, attempt.result.outcome);
     return attempt;
 }
@@ -141,7 +150,7 @@ LevelResult PlayAfterRest(const LevelSource& level, const LevelRunOptions& optio
         while (runner.pendingTaps() > 0 && !runner.decided() && !runner.timedOut())
             runner.StepFrame();
     }
-    return runner.Run();
+    return Finish(runner);
 }
 
 /// Plays `taps` with tap `moved` going to its point (its object's place at that moment)
@@ -156,12 +165,12 @@ LevelResult PlayMoved(const LevelSource& level, const LevelRunOptions& options,
     Vec2 point = tap.at.value_or(Vec2{});
     if (!tap.at) {
         const GameObject* object = runner.FindLevelObject(tap.object);
-        if (!object) return runner.Run();
+        if (!object) return Finish(runner);
         point = object->WorldPosition();
     }
     runner.AddTap({tap.step, "", point + offset});
     for (size_t i = moved + 1; i < taps.size(); ++i) runner.AddTap(taps[i]);
-    return runner.Run();
+    return Finish(runner);
 }
 
 std::vector<ReplayTap> Shifted(std::vector<ReplayTap> taps, size_t from, long long by) {

@@ -48,7 +48,8 @@ struct DesignFigures {
     int smallestWinWindow = 0;
     /// Share of late starts of the whole solution that still win.
     double lateStartRate = 0;
-    /// The random tapper: attempts, wins, top wins, undecided rests, wins and rests beside Senior.
+    /// The random tapper: attempts, wins, top wins, undecided rests (the game's UndecidedRest
+    /// reached after the last tap, or the time limit), wins and rests beside Senior.
     int randomAttempts = 0;
     double randomWinRate = 0;
     double randomTopRate = 0;

@@ -8,9 +8,12 @@
 #include "devtools/ContentCheck.h"
 #include "devtools/DesignProbe.h"
 #include "devtools/DesignRules.h"
+#include "devtools/DifficultyCurve.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/render/ImageFile.h"
 #include "tests/devtools/LevelFixtures.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestRuntime.h"
 
 namespace wr {
@@ -127,6 +130,28 @@ TEST(DesignWaivers, TheLoaderTakesWellFormedWaiversAndRefusesOthers) {
     ASSERT_EQ(waivers.size(), 1u);
     EXPECT_EQ(waivers[0].rule, "3b");
     EXPECT_EQ(waivers[0].why, "rush tutorial");
+}
+
+TEST(DifficultyCurve, DrawsEachLevelsDifficultyIntoAPng) {
+    std::vector<DesignFigures> tale(3);
+    for (size_t i = 0; i < tale.size(); ++i) {
+        tale[i].level = "Level_9_" + std::to_string(i + 1);
+        tale[i].difficulty = 0.3 * static_cast<double>(i);
+        tale[i].solverSimulations = 10 << i;
+    }
+    const std::string svg = DifficultyCurve::Svg("Tale 9 <draft>", tale);
+    EXPECT_NE(svg.find("Tale 9 &lt;draft&gt;"), std::string::npos);
+    EXPECT_NE(svg.find("Level_9_3"), std::string::npos);
+
+    testing::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "curves" / "Tale_9_difficulty.png";
+    std::string error;
+    ASSERT_TRUE(DifficultyCurve::Write("Tale 9", tale, file, error)) << error;
+    const std::optional<Raster> picture = image_file::Read(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 960);
+    EXPECT_EQ(picture->height, 480);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "curves" / "Tale_9_difficulty.tmp.svg"));
 }
 
 /// The content check of one fixture level with a small design pass.
