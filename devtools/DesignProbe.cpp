@@ -111,6 +111,9 @@ LevelResult Finish(LevelRunner& runner) {
 struct Attempt {
     LevelResult result;
     SidePlace place;
+    /// Undecided with nothing left that a tap would act on: no player can end it but by a
+    /// restart. An undecided rest with tappables left only waits for the player's next tap.
+    bool deadEnd = false;
 };
 
 /// Plays a fixed list of taps.
@@ -122,6 +125,8 @@ Attempt PlayTaps(const LevelSource& level, const LevelRunOptions& options,
     runner.SetTaps(std::move(taps));
     attempt.result = Finish(runner);
     attempt.place = PlaceBesideSenior(runner, attempt.result.outcome);
+    attempt.deadEnd = attempt.result.outcome == LevelOutcome::Undecided &&
+                      LevelInspector::TapTargets(runner.runtime(), *runner.levelScene()).empty();
     return attempt;
 }
 
@@ -278,7 +283,7 @@ DesignFigures DesignProbe::Measure(LevelSource level, const Replay& solution, st
     for (const Attempt& a : random) {
         wins += a.result.outcome == LevelOutcome::Won;
         topWins += a.result.outcome == LevelOutcome::Won && a.result.stars >= out.topStars;
-        undecided += a.result.outcome == LevelOutcome::Undecided;
+        undecided += a.deadEnd;
         out.sideWins += a.place.sideWin;
         out.wedges += a.place.wedge;
     }

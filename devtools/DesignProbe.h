@@ -48,8 +48,9 @@ struct DesignFigures {
     int smallestWinWindow = 0;
     /// Share of late starts of the whole solution that still win.
     double lateStartRate = 0;
-    /// The random tapper: attempts, wins, top wins, undecided rests (the game's UndecidedRest
-    /// reached after the last tap, or the time limit), wins and rests beside Senior.
+    /// The random tapper: attempts, wins, top wins, undecided rests (undecided at the game's
+    /// UndecidedRest after the last tap, or at the time limit, with nothing left to tap), wins
+    /// and rests beside Senior.
     int randomAttempts = 0;
     double randomWinRate = 0;
     double randomTopRate = 0;
