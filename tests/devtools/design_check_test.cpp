@@ -188,13 +188,28 @@ TEST(DesignFixtureLevel, ALevelRandomTapsWinBreaksTheRandomAndRushRules) {
     for (const char* rule : {"3", "3b", "4"}) EXPECT_TRUE(Names(report, rule)) << rule;
 }
 
-TEST(DesignFixtureLevel, ALevelThatRestsUndecidedBreaksRuleSeven) {
+/// A design probe that plays only what one rule needs: one attempt of each other kind.
+DesignProbeOptions Lean() {
     test::EnsureLevelTypes();
     DesignProbeOptions options;
     options.threads = 2;
-    options.randomAttempts = 12;
+    options.randomAttempts = 1;
+    options.humanAttempts = 1;
+    options.windowReach = 0;
+    options.lateStarts = 1;
+    options.maxOrderings = 1;
     options.solverSimulations = 0;
     options.run.timeLimit = 12;
+    return options;
+}
+
+std::filesystem::path DesignFixture(const std::string& name) {
+    return std::filesystem::path(WR_TESTS_DIR) / "design" / (name + ".json");
+}
+
+TEST(DesignFixtureLevel, ALevelThatRestsUndecidedBreaksRuleSeven) {
+    DesignProbeOptions options = Lean();
+    options.randomAttempts = 12;
     std::string error;
     const DesignFigures f =
         DesignProbe(options).Measure(test::FixtureSource("rests_undecided"), Replay{}, error);
@@ -204,28 +219,55 @@ TEST(DesignFixtureLevel, ALevelThatRestsUndecidedBreaksRuleSeven) {
 }
 
 TEST(DesignFixtureLevel, ACookieDrawnOverAMonsterBreaksRuleFiveB) {
-    test::EnsureLevelTypes();
-    DesignProbeOptions options;
-    options.randomAttempts = 1;
-    options.solverSimulations = 0;
+    const DesignProbeOptions options = Lean();
     std::string error;
     const DesignFigures over = DesignProbe(options).Measure(
-        LevelSource::FromReference(
-            (std::filesystem::path(WR_TESTS_DIR) / "design" / "cookie_on_top.json").string()),
-        Replay{}, error);
+        LevelSource::FromReference(DesignFixture("cookie_on_top").string()), Replay{}, error);
     ASSERT_EQ(error, "");
     EXPECT_EQ(over.coveredByCookie, std::vector<std::string>{"Monster_1"});
-    EXPECT_EQ(Rules(DesignRules::Judge(over, {{"3", "one pop"}, {"3b", "one pop"}})),
-              (std::vector<std::string>{"3", "3b", "5b"}));
+    const std::vector<std::string> rules = Rules(DesignRules::Judge(over, {}));
+    EXPECT_NE(std::find(rules.begin(), rules.end(), "5b"), rules.end());
     // Drawn under the monster, as in monster_drop, the cookie leaves its taps alone.
     const DesignFigures under =
         DesignProbe(options).Measure(test::FixtureSource("monster_drop"), Replay{}, error);
     EXPECT_TRUE(under.coveredByCookie.empty());
 }
 
+TEST(DesignFixtureLevel, ACookieCaughtOnlyWithinAFewStepsBreaksRuleOne) {
+    DesignProbeOptions options = Lean();
+    options.windowReach = 14;
+    std::string error;
+    const DesignFigures f = DesignProbe(options).Measure(
+        LevelSource::FromReference(DesignFixture("fast_cookie").string()),
+        Replay::Load(std::filesystem::path(WR_TESTS_DIR) / "design" / "solutions" /
+                     "fast_cookie.json"),
+        error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(f.solutionWon);
+    // The window closes on both sides within the reach: the cookie passes in under 0.5 s.
+    EXPECT_GT(f.smallestTopWindow, 5);
+    EXPECT_LT(f.smallestTopWindow, DesignRules::kTopWindowSteps);
+    EXPECT_EQ(f.smallestWinWindow, 2 * options.windowReach + 1);
+    const std::vector<std::string> rules = Rules(DesignRules::Judge(f, {}));
+    EXPECT_NE(std::find(rules.begin(), rules.end(), "1"), rules.end());
+}
+
+TEST(DesignFixtureLevel, ABeltToTheSpikesBreaksRuleTwoWhenStartedLate) {
+    DesignProbeOptions options = Lean();
+    options.lateStarts = 5;
+    std::string error;
+    const DesignFigures f =
+        DesignProbe(options).Measure(test::FixtureSource("elevator_spike"),
+                                     Replay::Load(test::FixtureSolution("elevator_spike")), error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(f.solutionWon);
+    EXPECT_LT(f.lateStartRate, DesignRules::kLateStartRate);
+    const std::vector<std::string> rules = Rules(DesignRules::Judge(f, {}));
+    EXPECT_NE(std::find(rules.begin(), rules.end(), "2"), rules.end());
+}
+
 TEST(DesignFixtureLevel, WaivedRulesAreReportedButPass) {
-    const ContentReport report =
-        DesignCheckOf(std::filesystem::path(WR_TESTS_DIR) / "design" / "waived_drop.json");
+    const ContentReport report = DesignCheckOf(DesignFixture("waived_drop"));
     EXPECT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems[0]);
     ASSERT_EQ(report.design.size(), 1u);
     const std::vector<DesignBreach>& breaches = report.design[0].breaches;
