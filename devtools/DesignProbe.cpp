@@ -75,9 +75,10 @@ struct SidePlace {
     bool wedge = false;
 };
 
-/// Junior's place at the end: below the top of Senior's contact box and off its sides counts
-/// as beside him; a win there is a side win, an undecided rest touching him or within
-/// kSideReach of his side is a wedge.
+/// Junior's place at the end: off the sides of Senior's contact box (his centre not over it,
+/// so he cannot be resting on its top) and not above it by more than kSideReach counts as
+/// beside him; a win there is a side win, an undecided rest touching him or within kSideReach
+/// of his side is a wedge.
 SidePlace PlaceBesideSenior(const LevelRunner& runner, LevelOutcome outcome) {
     SidePlace place;
     Runtime& runtime = const_cast<LevelRunner&>(runner).runtime();
@@ -92,7 +93,7 @@ SidePlace PlaceBesideSenior(const LevelRunner& runner, LevelOutcome outcome) {
     const Vec2 centre = contact.WorldPosition();
     const Vec2 hero = junior->gameObject().WorldPosition();
     const float dx = std::abs(hero.x - centre.x);
-    if (hero.y >= centre.y + half.y || dx <= half.x) return place;
+    if (hero.y >= centre.y + half.y + kSideReach || dx <= half.x) return place;
     if (outcome == LevelOutcome::Won) place.sideWin = true;
     if (outcome == LevelOutcome::Undecided && (junior->collSenior || dx <= half.x + kSideReach))
         place.wedge = true;

@@ -266,6 +266,23 @@ TEST(DesignFixtureLevel, ABeltToTheSpikesBreaksRuleTwoWhenStartedLate) {
     EXPECT_NE(std::find(rules.begin(), rules.end(), "2"), rules.end());
 }
 
+TEST(DesignFixtureLevel, AWinAgainstSeniorsSideBreaksRuleSix) {
+    DesignProbeOptions options = Lean();
+    options.randomAttempts = 3;
+    std::string error;
+    const DesignFigures f = DesignProbe(options).Measure(
+        LevelSource::FromReference(DesignFixture("side_win").string()), Replay{}, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(f.sideWins, 3);
+    const std::vector<std::string> rules = Rules(DesignRules::Judge(f, {}));
+    EXPECT_NE(std::find(rules.begin(), rules.end(), "6"), rules.end());
+    // Won on top of Senior, monster_drop has none.
+    const DesignFigures onTop =
+        DesignProbe(options).Measure(test::FixtureSource("monster_drop"), Replay{}, error);
+    EXPECT_GT(onTop.randomWinRate, 0);
+    EXPECT_EQ(onTop.sideWins, 0);
+}
+
 TEST(DesignFixtureLevel, WaivedRulesAreReportedButPass) {
     const ContentReport report = DesignCheckOf(DesignFixture("waived_drop"));
     EXPECT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems[0]);
