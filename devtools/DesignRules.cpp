@@ -9,7 +9,7 @@ namespace wr {
 namespace {
 
 std::string Percent(double rate) {
-    return fmt::format("{:.0f}%", rate * 100);
+    return fmt::format("{:.1f}%", rate * 100);
 }
 
 const DesignWaiver* WaiverOf(const std::vector<DesignWaiver>& waivers, const std::string& rule) {

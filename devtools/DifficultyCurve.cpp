@@ -33,6 +33,13 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
+/// "1-7" for "Level_1_7", so fifteen or thirty labels fit under the axis.
+std::string ShortName(const std::string& level) {
+    std::string name = level.rfind("Level_", 0) == 0 ? level.substr(6) : level;
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
 }  // namespace
 
 std::string DifficultyCurve::Svg(const std::string& title,
@@ -79,7 +86,7 @@ std::string DifficultyCurve::Svg(const std::string& title,
         svg += fmt::format(
             "<text x='{:.1f}' y='{}' font-family='DejaVu Sans' font-size='12' fill='#444' "
             "text-anchor='middle'>{}</text>",
-            x(i), kHeight - kBottom + 20, Escaped(levels[i].level));
+            x(i), kHeight - kBottom + 20, Escaped(ShortName(levels[i].level)));
     svg += fmt::format(
         "<text x='{0}' y='{1}' font-family='DejaVu Sans' font-size='14' fill='#c0392b'>"
         "difficulty: 1 - the human model's top-star rate</text>"

@@ -141,7 +141,7 @@ TEST(DifficultyCurve, DrawsEachLevelsDifficultyIntoAPng) {
     }
     const std::string svg = DifficultyCurve::Svg("Tale 9 <draft>", tale);
     EXPECT_NE(svg.find("Tale 9 &lt;draft&gt;"), std::string::npos);
-    EXPECT_NE(svg.find("Level_9_3"), std::string::npos);
+    EXPECT_NE(svg.find(">9-3<"), std::string::npos);
 
     testing::TempDir dir;
     const std::filesystem::path file = dir.Path() / "curves" / "Tale_9_difficulty.png";
@@ -281,6 +281,20 @@ TEST(DesignFixtureLevel, AWinAgainstSeniorsSideBreaksRuleSix) {
         DesignProbe(options).Measure(test::FixtureSource("monster_drop"), Replay{}, error);
     EXPECT_GT(onTop.randomWinRate, 0);
     EXPECT_EQ(onTop.sideWins, 0);
+}
+
+TEST(DesignFixtureLevel, AFlatMonsterMissedByATapOffItsMiddleBreaksRuleFive) {
+    std::string error;
+    // The monster under the stone is 0.48 high: 0.3 above or below its middle is beside it.
+    const DesignFigures f =
+        DesignProbe(Lean()).Measure(test::FixtureSource("button_door"),
+                                    Replay::Load(test::FixtureSolution("button_door")), error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(f.solutionWon);
+    EXPECT_EQ(f.offsetTaps, 8);
+    EXPECT_GE(f.offsetLosses, 2);
+    const std::vector<std::string> rules = Rules(DesignRules::Judge(f, {}));
+    EXPECT_NE(std::find(rules.begin(), rules.end(), "5"), rules.end());
 }
 
 TEST(DesignFixtureLevel, WaivedRulesAreReportedButPass) {
