@@ -8,6 +8,7 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundPlay.h"
+#include "devtools/DesignPass.h"
 #include "devtools/FrameRateCheck.h"
 #include "devtools/HintCardCheck.h"
 #include "devtools/LanguageCheck.h"
@@ -319,11 +320,11 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
 
     LevelRunOptions run;
     run.assetsDir = options_.assetsDir;
-    const LevelSource level = LevelSource::FromReference(line.level, {}, options_.assetsDir);
+    const LevelSource level = LevelSource::FromReference(file.string(), {}, options_.assetsDir);
     for (const std::string& problem : OpeningCheck::Problems(level, run)) fail(problem);
     for (const std::string& problem : HintCardCheck::Problems(level, run)) fail(problem);
 
-    const fs::path solution = options_.assetsDir / "levels" / "solutions" / file.filename();
+    const fs::path solution = file.parent_path() / "solutions" / file.filename();
     try {
         const Replay replay = Replay::Load(solution);
         // The level's warnings would repeat for every run of it.
@@ -398,7 +399,18 @@ void ContentCheck::CheckLevel(const fs::path& file, ContentReport& report) {
                      (result.limited ? " (stopped by a limit)" : ""));
         }
     }
+    if (options_.design) {
+        QuietLog quiet(spdlog::level::err);
+        DesignPass(DesignOptions(), {}).CheckLevel(file, solution, report);
+    }
     report.levels.push_back(line);
+}
+
+DesignProbeOptions ContentCheck::DesignOptions() const {
+    DesignProbeOptions design = options_.designProbe;
+    design.run.assetsDir = options_.assetsDir;
+    design.threads = options_.threads;
+    return design;
 }
 
 void ContentCheck::CheckSounds(ContentReport& report) {
@@ -414,6 +426,11 @@ void ContentCheck::CheckSounds(ContentReport& report) {
 
 ContentReport ContentCheck::Run() {
     ContentReport report;
+    if (!options_.levelFile.empty()) {
+        CheckLevel(options_.levelFile, report);
+        if (options_.design) DesignPass(DesignOptions(), options_.curveDir).CheckTales(report);
+        return report;
+    }
     CheckResources(report);
     CheckScenes(report);
     const std::vector<fs::path> levels = JsonFiles(options_.assetsDir / "levels");
@@ -423,6 +440,7 @@ ContentReport ContentCheck::Run() {
     CheckSounds(report);
     CheckTales(report);
     LanguageCheck::AddTo(options_.assetsDir, report);
+    if (options_.design) DesignPass(DesignOptions(), options_.curveDir).CheckTales(report);
     return report;
 }
 

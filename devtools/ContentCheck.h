@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DesignProbe.h"
+#include "devtools/DesignRules.h"
 #include "devtools/FrameRateCheck.h"
 #include "devtools/SoundCoverage.h"
 #include "platform/core/Resources.h"
@@ -26,6 +28,14 @@ struct ContentCheckOptions {
     /// The solver's budget per level; a level whose search runs out of it without a
     /// three-star win is reported as such.
     long long maxSimulations = 4000;
+    /// Also measure how each level plays and judge it by the design rules (DesignPass); its
+    /// attempts run on `threads` too.
+    bool design = false;
+    DesignProbeOptions designProbe;
+    /// With `design`: the folder each tale's difficulty curve is drawn into; empty draws none.
+    std::filesystem::path curveDir;
+    /// Check only this level file (its replay in "solutions/" beside it) and nothing else.
+    std::filesystem::path levelFile;
 };
 
 /// One level's line of the report.
@@ -47,6 +57,9 @@ struct LevelContentLine {
 /// What the whole check found.
 struct ContentReport {
     std::vector<LevelContentLine> levels;
+    /// With the design pass: each level's figures, and the tale rules broken.
+    std::vector<DesignLevel> design;
+    std::vector<DesignBreach> taleBreaches;
     /// Every broken rule, one line each, naming the file.
     std::vector<std::string> problems;
     /// Facts worth a line that break no rule: the tales still to come, the languages line.
@@ -75,6 +88,7 @@ struct ContentReport {
 /// - no tale can be played while it lacks levels (CheckTaleContent); the tales still to come
 ///   are a note;
 /// - the texts of every offered language (LanguageCheck): its counts are a note.
+/// - with `design`, every level and tale keeps the design rules (DesignPass).
 ///
 /// Runs on the calling thread (the solver spreads its simulations over `threads`).
 class ContentCheck {
@@ -101,6 +115,8 @@ class ContentCheck {
     void Survey(const Scene& scene, const std::filesystem::path& file, ContentReport& report);
     void CheckLevel(const std::filesystem::path& file, ContentReport& report);
     bool SpriteExists(const std::string& name) const;
+    /// The design pass's options: the check's assets and threads.
+    DesignProbeOptions DesignOptions() const;
 
     ContentCheckOptions options_;
     bool namesLoaded_ = false;

@@ -39,6 +39,25 @@ ContentCommand::ContentCommand(CLI::App& app) {
     command_
         ->add_option("--max-simulations", options_.maxSimulations, "The solver's budget per level")
         ->check(OptionChecks::Count(1, std::numeric_limits<long long>::max()));
+    command_->add_flag("--design", options_.design,
+                       "Also play each level many ways and judge it by the design rules");
+    command_
+        ->add_option("--random-attempts", options_.designProbe.randomAttempts,
+                     "The design pass's random tapping attempts per level")
+        ->check(OptionChecks::Count(1, std::numeric_limits<int>::max()));
+    command_
+        ->add_option("--human-attempts", options_.designProbe.humanAttempts,
+                     "The design pass's human-model attempts per level")
+        ->check(OptionChecks::Count(1, std::numeric_limits<int>::max()));
+    command_
+        ->add_option("--level", options_.levelFile,
+                     "Check only this level file (its replay in solutions/ beside it)")
+        ->check(OptionChecks::Path());
+    command_
+        ->add_option("--curve", options_.curveDir,
+                     "With --design: draw each tale's difficulty curve as a PNG into this folder")
+        ->expected(0, 1)
+        ->default_str("docs/levels");
 }
 
 bool ContentCommand::chosen() const {
@@ -53,6 +72,13 @@ int ContentCommand::Run(std::ostream& out, std::ostream& err) {
     const ContentReport report = ContentCheck(options_).Run();
     for (const LevelContentLine& level : report.levels) out << Line(level, options_.quick) << "\n";
     for (const std::string& note : report.notes) out << note << "\n";
+    for (const DesignLevel& level : report.design) {
+        out << DesignRules::Line(level.figures) << "\n";
+        for (const DesignBreach& breach : level.breaches)
+            if (breach.waived)
+                out << "  rule " << breach.rule << " waived (" << breach.why
+                    << "): " << breach.figure << "\n";
+    }
     for (const std::string& problem : report.problems)
         err << "wobbleroot check-content: " << problem << "\n";
     if (!report.ok()) {

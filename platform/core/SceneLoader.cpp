@@ -100,8 +100,19 @@ void SceneLoader::BuildScene(const Json& document, const std::string& file, Scen
     LoadContext ctx(file);
     CheckFormat(document, ctx);
     for (const auto& [key, value] : document.items()) {
-        if (key != "format" && key != "objects" && key != "name" && !IsComment(key))
+        if (key != "format" && key != "objects" && key != "name" && key != "waives" &&
+            !IsComment(key))
             ctx.Fail("unknown key \"" + key + "\"");
+    }
+    // Design rules a level leaves aside, each with its reason; the design check reads them.
+    if (document.contains("waives")) {
+        const Json& waives = document["waives"];
+        if (!waives.is_array()) ctx.Fail("\"waives\" must be a list");
+        for (const Json& waiver : waives)
+            if (!waiver.is_object() || waiver.size() != 2 || !waiver.contains("rule") ||
+                !waiver["rule"].is_string() || !waiver.contains("why") ||
+                !waiver["why"].is_string() || waiver["why"].get<std::string>().empty())
+                ctx.Fail("each of \"waives\" must be {\"rule\": \"N\", \"why\": \"reason\"}");
     }
     if (!document.contains("objects") || !document["objects"].is_array())
         ctx.Fail("missing \"objects\" list");

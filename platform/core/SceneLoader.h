@@ -24,6 +24,7 @@ class Scene;
 /// and the entry's keys override it: plain keys replace, components are matched by type and
 /// merged field by field, children are matched by name and merged (new names are added).
 /// Keys starting with "_" are comments. Anything unknown is refused with a SceneError.
+/// A level may name the design rules it leaves aside: "waives": [{"rule": "3", "why": "..."}].
 class SceneLoader {
   public:
     /// The most objects one BuildScene or BuildObject makes, prefab contents included: the

@@ -1,0 +1,123 @@
+#include "devtools/DifficultyCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <spdlog/fmt/fmt.h>
+
+#include "platform/render/ImageFile.h"
+#include "platform/render/SvgDocument.h"
+
+namespace wr {
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 480;
+/// The plot area inside the picture, pixels.
+constexpr double kLeft = 70, kRight = 30, kTop = 50, kBottom = 60;
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+/// "1-7" for "Level_1_7", so fifteen or thirty labels fit under the axis.
+std::string ShortName(const std::string& level) {
+    std::string name = level.rfind("Level_", 0) == 0 ? level.substr(6) : level;
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
+}  // namespace
+
+std::string DifficultyCurve::Svg(const std::string& title,
+                                 const std::vector<DesignFigures>& levels) {
+    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
+    const size_t n = levels.size();
+    const auto x = [&](size_t i) { return kLeft + (n > 1 ? plotW * i / (n - 1) : plotW / 2); };
+    const auto y = [&](double v) { return kTop + plotH * (1 - std::clamp(v, 0.0, 1.0)); };
+    long long most = 1;
+    for (const DesignFigures& f : levels) most = std::max(most, f.solverSimulations);
+    const auto effort = [&](const DesignFigures& f) {
+        return most > 1 ? std::log10(1.0 + f.solverSimulations) / std::log10(1.0 + most) : 0.0;
+    };
+
+    std::string svg = fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='{0}' height='{1}' viewBox='0 0 {0} {1}'>"
+        "<rect width='{0}' height='{1}' fill='#fdfaf3'/>"
+        "<text x='{2}' y='30' font-family='DejaVu Sans' font-size='20' fill='#333'>{3}</text>",
+        kWidth, kHeight, kLeft, Escaped(title));
+    for (int tick = 0; tick <= 4; ++tick) {
+        const double v = tick / 4.0;
+        svg += fmt::format(
+            "<line x1='{0}' y1='{1}' x2='{2}' y2='{1}' stroke='#ddd'/>"
+            "<text x='{3}' y='{4}' font-family='DejaVu Sans' font-size='13' fill='#666' "
+            "text-anchor='end'>{5:.2f}</text>",
+            kLeft, y(v), kWidth - kRight, kLeft - 8, y(v) + 4, v);
+    }
+    const auto polyline = [&](auto value, const char* colour, const char* dash) {
+        std::string points;
+        for (size_t i = 0; i < n; ++i)
+            points += fmt::format("{:.1f},{:.1f} ", x(i), y(value(levels[i])));
+        std::string out = fmt::format(
+            "<polyline points='{}' fill='none' stroke='{}' stroke-width='3' "
+            "stroke-dasharray='{}'/>",
+            points, colour, dash);
+        for (size_t i = 0; i < n; ++i)
+            out += fmt::format("<circle cx='{:.1f}' cy='{:.1f}' r='5' fill='{}'/>", x(i),
+                               y(value(levels[i])), colour);
+        return out;
+    };
+    svg += polyline([](const DesignFigures& f) { return f.difficulty; }, "#c0392b", "none");
+    svg += polyline(effort, "#2e86c1", "8 5");
+    for (size_t i = 0; i < n; ++i)
+        svg += fmt::format(
+            "<text x='{:.1f}' y='{}' font-family='DejaVu Sans' font-size='12' fill='#444' "
+            "text-anchor='middle'>{}</text>",
+            x(i), kHeight - kBottom + 20, Escaped(ShortName(levels[i].level)));
+    svg += fmt::format(
+        "<text x='{0}' y='{1}' font-family='DejaVu Sans' font-size='14' fill='#c0392b'>"
+        "difficulty: 1 - the human model's top-star rate</text>"
+        "<text x='{2}' y='{1}' font-family='DejaVu Sans' font-size='14' fill='#2e86c1'>"
+        "solver effort (log, tale's most = 1)</text></svg>",
+        kLeft, kHeight - 15, kLeft + 420);
+    return svg;
+}
+
+bool DifficultyCurve::Write(const std::string& title, const std::vector<DesignFigures>& levels,
+                            const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path svgFile = file;
+    svgFile.replace_extension(".tmp.svg");
+    {
+        std::ofstream out(svgFile);
+        out << Svg(title, levels);
+        if (!out) {
+            error = svgFile.string() + ": cannot be written";
+            return false;
+        }
+    }
+    const std::unique_ptr<SvgDocument> document = SvgDocument::Load(svgFile, error);
+    std::filesystem::remove(svgFile, ec);
+    if (!document) return false;
+    if (!image_file::WritePng(document->Render(kWidth, kHeight), file)) {
+        error = file.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wr

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devtools/DesignProbe.h"
+
+namespace wr {
+
+/// A tale's difficulty curve as a picture: the difficulty of each level (1 − the human
+/// model's top-star rate) and the solver's effort on a log scale, level by level.
+class DifficultyCurve {
+  public:
+    /// Draws `levels` (in tale order) titled `title` as an SVG, rasterises it with the game's
+    /// own SVG renderer and writes the PNG `file` (its folder is created); false with `error`.
+    static bool Write(const std::string& title, const std::vector<DesignFigures>& levels,
+                      const std::filesystem::path& file, std::string& error);
+
+    /// The SVG text of the plot.
+    static std::string Svg(const std::string& title, const std::vector<DesignFigures>& levels);
+};
+
+}  // namespace wr
