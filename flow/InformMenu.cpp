@@ -36,6 +36,7 @@ void InformMenu::BT_Close() {
 
 void InformMenu::A_Hide() {
     Menu::Hide();
+    if (message_) message_->ID = sceneMessage_;  // a message given for one showing ends with it
 }
 
 }  // namespace wr

@@ -21,13 +21,6 @@
 
 namespace wr {
 
-namespace {
-
-/// The energy and gift periods: whole minutes, at least one and at most a week.
-constexpr Range kPeriod{.min = 0, .max = 7 * 24 * 60, .aboveMin = true, .unit = "minutes"};
-
-}  // namespace
-
 void RegisterFlowTypes(ComponentRegistry& registry) {
     registry.Add<Menu>("Menu")
         .Field("onScene", &Menu::onScene)
@@ -119,16 +112,16 @@ void RegisterFlowTypes(ComponentRegistry& registry) {
         .Field("countOfBoosters_Pack1", &GameManager::countOfBoosters_Pack1, Range{1, 99})
         .Field("countOfBoosters_Pack2", &GameManager::countOfBoosters_Pack2, Range{1, 99})
         .Field("price_countOfBoosters_Pack1", &GameManager::price_countOfBoosters_Pack1,
-               Range{1, 10000})
+               Range{0, 10000})
         .Field("price_countOfBoosters_Pack2", &GameManager::price_countOfBoosters_Pack2,
-               Range{1, 10000})
+               Range{0, 10000})
         .Field("countOfEnergy", &GameManager::countOfEnergy, Range{1, 99})
         .Field("timeToRestoreEnergy", &GameManager::timeToRestoreEnergy, Range{1, 1440})
         .Field("timeAdsVideo", &GameManager::timeAdsVideo, Range{1, 10080})
         .Field("timeAdsCoins", &GameManager::timeAdsCoins, Range{1, 10080})
         .Field("packOfFreeCoins", &GameManager::packOfFreeCoins, Range{1, 1000})
-        .Field("priceOfEnergy", &GameManager::priceOfEnergy, Range{1, 10000})
-        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage, Range{1, 10000})
+        .Field("priceOfEnergy", &GameManager::priceOfEnergy, Range{0, 10000})
+        .Field("priceOfUnlockStage", &GameManager::priceOfUnlockStage, Range{0, 10000})
         .Field("mainCanvas", &GameManager::mainCanvas)
         .Op("SetActiveScene", &GameManager::SetActiveScene)
         .Op("LoadLevel", &GameManager::LoadLevel)

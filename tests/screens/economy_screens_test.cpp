@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "EconomyScreensFixture.h"
+#include "flow/TaleContent.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "screens/GameMenu.h"
 #include "screens/Stage.h"
@@ -265,6 +267,10 @@ TEST_F(EconomyScreensTest, TheStatusBarsEnergyButtonOpensTheEnergyScreen) {
 }
 
 TEST_F(EconomyScreensTest, PayingForATaleTurnsItsPageOpen) {
+    // Tale 3's levels are still to come: stand-ins make it a tale a player can buy.
+    for (int level = 1; level <= TaleContent::LevelCount(3); ++level)
+        game.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(3, level),
+                                                   [](Scene&) {});
     StageMenu& tales = Screen<StageMenu>(&MenuManager::stageMenu);
     tales.Show();
     game.RunFor(0.5);
