@@ -2,6 +2,7 @@
 // rules for flags and amounts, developer mode and the reset.
 
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include <barrier>
 #include <climits>
@@ -412,6 +413,9 @@ TEST(ProgressThreads, EachThreadKeepsItsOwnGame) {
     };
     int totals[2] = {-1, -1};
     int energies[2] = {-1, -1};
+    // The log is made before any thread logs, as the game's start makes it: its registry is a
+    // static of the uninstrumented spdlog library, whose guard ThreadSanitizer cannot see.
+    spdlog::default_logger_raw();
     std::thread first(game, 5, 1, std::vector<int>{1, 1, 1}, &totals[0], &energies[0]);
     std::thread second(game, 9, 2, std::vector<int>{1, 0, 0}, &totals[1], &energies[1]);
     first.join();
