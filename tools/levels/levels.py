@@ -4,6 +4,8 @@ Each returns the object as the level file holds it (a dict); `write_level` lays 
 one object per line, the way the files under assets/levels are written.
 """
 
+import glob
+import importlib.util
 import json
 import os
 
@@ -29,7 +31,7 @@ def _clean(value):
     return _num(value)
 
 
-def header(allowance):
+def header(allowance, tale=1):
     """The camera, the controller, the pop allowance and the tale's backdrop."""
     return [
         {"name": "LevelCamera", "prefab": "LevelCamera"},
@@ -38,7 +40,7 @@ def header(allowance):
         {"name": "CountOfPops", "prefab": "CountOfPops",
          "components": [{"type": "CountOfPops", "countOfPop": allowance}]},
         {"name": "Backdrop", "components": [
-            {"type": "SpriteRenderer", "sprite": "tales/backdrop_1", "size": [15, 10],
+            {"type": "SpriteRenderer", "sprite": "tales/backdrop_%d" % tale, "size": [15, 10],
              "sortingOrder": -100}]},
     ]
 
@@ -243,9 +245,40 @@ def deadline(y=-7):
     return {"name": "DeadLine", "prefab": "DeadLine", "position": [0, y]}
 
 
-def write_level(name, comment, objects, folder=LEVELS_DIR):
+def register(book, number, comment, waives=None):
+    """A decorator that enters a layout function into `book` as level `number`; `waives` is a
+    list of (rule, why) pairs, the design rules the level leaves aside and the reason."""
+    def enter(fn):
+        assert number not in book, number
+        book[number] = (comment, fn, waives or [])
+        return fn
+    return enter
+
+
+def load_tale(tale):
+    """Every layout of tale `tale`: number -> (comment, layout function, waives), gathered from
+    tools/levels/tales/taleS.py and any taleS_*.py beside it."""
+    here = os.path.join(os.path.dirname(__file__), "tales")
+    layouts = {}
+    paths = glob.glob(os.path.join(here, "tale%d.py" % tale))
+    paths += sorted(glob.glob(os.path.join(here, "tale%d_*.py" % tale)))
+    for path in paths:
+        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for number, entry in module.LEVELS.items():
+            assert number not in layouts, "Level_%d_%d is laid out twice" % (tale, number)
+            layouts[number] = entry
+    return layouts
+
+
+def write_level(name, comment, objects, folder=LEVELS_DIR, waives=()):
     objects = _clean(objects)
-    lines = ['{', '  "format": 1,', '  "_comment": %s,' % json.dumps(comment), '  "objects": [']
+    lines = ['{', '  "format": 1,', '  "_comment": %s,' % json.dumps(comment)]
+    if waives:
+        lines.append('  "waives": [%s],' % ", ".join(
+            json.dumps({"rule": rule, "why": why}) for rule, why in waives))
+    lines.append('  "objects": [')
     body = [json.dumps(o, separators=(", ", ": ")) for o in objects]
     lines.append(",\n".join("    " + b for b in body))
     lines += ["  ]", "}"]

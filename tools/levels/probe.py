@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Design aid: solves a tale 1 level as the content check does, and two variants of it.
+"""Design aid: solves a level as the content check does, and two variants of it.
 
-    python3 tools/levels/probe.py N [N ...]
+    python3 tools/levels/probe.py S N [N ...]
 
 For each level: the solver's result on the level itself (fewest pops, best stars, effort,
 seconds), the fewest pops of any win once the cookie is taken away (so there is a way without
@@ -16,8 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-import make_tale1  # noqa: E402
-from levels import ROOT, write_level  # noqa: E402
+from levels import ROOT, load_tale, write_level  # noqa: E402
 
 BIN = os.environ.get("WOBBLEROOT", os.path.join(ROOT, "build", "levels-release", "wobbleroot"))
 TMP = "/tmp/wobbleroot_levels"
@@ -50,10 +49,12 @@ def brief(r):
 
 def main():
     os.makedirs(TMP, exist_ok=True)
-    for n in map(int, sys.argv[1:]):
-        comment, fn = make_tale1.LEVELS[n]
+    tale = int(sys.argv[1])
+    layouts = load_tale(tale)
+    for n in map(int, sys.argv[2:]):
+        comment, fn, _ = layouts[n]
         objects = fn()
-        name = "Level_1_%d" % n
+        name = "Level_%d_%d" % (tale, n)
         path = write_level(name, comment, objects, TMP)
         r, t = solve(path)
         print("%s: %.1f s  %s" % (name, t, brief(r)))

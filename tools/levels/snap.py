@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
 """Design aid: a picture of a trial level after `seconds`, with some objects left out.
 
-    python3 tools/levels/snap.py N SECONDS OUT.png [NAME_TO_DROP ...]
+    python3 tools/levels/snap.py S N SECONDS OUT.png [NAME_TO_DROP ...]
 """
 import os, subprocess, sys, shutil
 sys.path.insert(0, os.path.dirname(__file__))
-import make_tale1
-from levels import ROOT, LEVELS_DIR, write_level
+from levels import ROOT, load_tale, write_level
 from probe import BIN
 
-n, seconds, out = int(sys.argv[1]), sys.argv[2], sys.argv[3]
-drop = set(sys.argv[4:])
-comment, fn = make_tale1.LEVELS[n]
+tale, n, seconds, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+drop = set(sys.argv[5:])
+comment, fn, _ = load_tale(tale)[n]
 objects = [o for o in fn() if o["name"] not in drop]
-name = "Level_1_%d" % n
+name = "Level_%d_%d" % (tale, n)
 tmpdir = "/tmp/wobbleroot_snap_assets"
 if not os.path.exists(tmpdir):
     os.makedirs(tmpdir)

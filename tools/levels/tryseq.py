@@ -1,22 +1,21 @@
 #!/usr/bin/env python3
 """Design aid: plays tap sequences on a trial level.
 
-    python3 tools/levels/tryseq.py N "A,B" "C@30,D@80" ...
+    python3 tools/levels/tryseq.py S N "A,B" "C@30,D@80" ...
 
 Each sequence names the objects to tap; "@k" taps at physics step k, otherwise taps come
 35 steps apart from step 12. Prints the outcome of each.
 """
 import json, os, subprocess, sys
 sys.path.insert(0, os.path.dirname(__file__))
-import make_tale1
-from levels import write_level
+from levels import load_tale, write_level
 from probe import BIN, TMP
 
-n = int(sys.argv[1])
-comment, fn = make_tale1.LEVELS[n]
+tale, n = int(sys.argv[1]), int(sys.argv[2])
+comment, fn, _ = load_tale(tale)[n]
 os.makedirs(TMP, exist_ok=True)
-path = write_level("Level_1_%d" % n, comment, fn(), TMP)
-for seq in sys.argv[2:]:
+path = write_level("Level_%d_%d" % (tale, n), comment, fn(), TMP)
+for seq in sys.argv[3:]:
     taps, step = [], 12
     for item in filter(None, seq.split(",")):
         name, _, at = item.partition("@")

@@ -1,28 +1,15 @@
-#!/usr/bin/env python3
-"""Writes tale 1's levels, assets/levels/Level_1_1.json .. Level_1_15.json.
+"""Tale 1's layouts: Level_1_1 .. Level_1_15 (written by tools/levels/make_tale.py 1)."""
 
-    python3 tools/levels/make_tale1.py            # all fifteen
-    python3 tools/levels/make_tale1.py 3 7        # only these
-    python3 tools/levels/make_tale1.py --out DIR  # somewhere else (trials)
-
-The level files are the content; this script is how they were laid out. The solving replays
-(assets/levels/solutions) come from the solver: tools/levels/solve_tale1.
-"""
-
-import sys
-
-from levels import (LEVELS_DIR, button, cookie, deadline, door, elevator, floor, ground,
+from levels import (button, cookie, deadline, door, elevator, floor, ground,
                     hand, header, jenny, jumper, junior, monster, pillar, portal, senior,
-                    spike, spikes, stone, tutorial, waypoint, write_level)
+                    spike, spikes, stone, tutorial, waypoint, register)
 
+TALE = 1
 LEVELS = {}
 
 
-def level(number, comment):
-    def register(fn):
-        LEVELS[number] = (comment, fn)
-        return fn
-    return register
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
 
 
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
@@ -344,22 +331,3 @@ def level_15():
         stone("Stone_2", 6, -2.04),
         deadline(),
     ]
-
-
-def main(argv):
-    folder = LEVELS_DIR
-    numbers = []
-    args = list(argv)
-    while args:
-        a = args.pop(0)
-        if a == "--out":
-            folder = args.pop(0)
-        else:
-            numbers.append(int(a))
-    for n in numbers or sorted(LEVELS):
-        comment, fn = LEVELS[n]
-        print(write_level("Level_1_%d" % n, comment, fn(), folder))
-
-
-if __name__ == "__main__":
-    main(sys.argv[1:])
