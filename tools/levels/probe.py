@@ -6,7 +6,7 @@
 For each level: the solver's result on the level itself (fewest pops, best stars, effort,
 seconds), the fewest pops of any win once the cookie is taken away (so there is a way without
 it), and the fewest pops of a cookie win when the allowance is no limit (so the allowance
-equals what three stars need). Writes its trial files under /tmp/wobbleroot_levels.
+equals what three stars need). Writes its trial files under build/level-trials.
 """
 
 import json
@@ -19,7 +19,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from levels import ROOT, load_tale, write_level  # noqa: E402
 
 BIN = os.environ.get("WOBBLEROOT", os.path.join(ROOT, "build", "levels-release", "wobbleroot"))
-TMP = "/tmp/wobbleroot_levels"
+# Trial files stay inside this checkout, so designers working in several checkouts never share one.
+TMP = os.path.join(ROOT, "build", "level-trials")
 
 
 def solve(path, sims=4000, threads=6):

@@ -13,7 +13,7 @@ drop = set(sys.argv[5:])
 comment, fn, _ = load_tale(tale)[n]
 objects = [o for o in fn() if o["name"] not in drop]
 name = "Level_%d_%d" % (tale, n)
-tmpdir = "/tmp/wobbleroot_snap_assets"
+tmpdir = os.path.join(ROOT, "build", "snap-assets")
 if not os.path.exists(tmpdir):
     os.makedirs(tmpdir)
     for d in os.listdir(os.path.join(ROOT, "assets")):
