@@ -159,6 +159,30 @@ def waypoint(name, x, y):
     return {"name": name, "prefab": "WayPoint", "position": [x, y]}
 
 
+
+def mover(name, x, y, points, speed=2, delay=0.5):
+    """A platform 2.4 wide carried round the loop of way points `points` (their names) at
+    `speed` units a second, waiting `delay` s at each."""
+    return {"name": name, "prefab": "MoveObjectByPoints", "position": [x, y], "components": [
+        {"type": "MoveObjectByPoints", "points": points, "speed": speed,
+         "delayInPoint": delay}]}
+
+
+def crate(name, x, y):
+    """A light crate that jumper monsters launch (about 2.7 units high)."""
+    return {"name": name, "prefab": "JumperChecker", "position": [x, y]}
+
+
+def monocle(x, y):
+    """Senior's monocle, a loose prop that rolls, rides belts and passes portals."""
+    return {"name": "Monocle", "prefab": "Monocle", "position": [x, y]}
+
+
+def attachment(name, x, y, drops="Stone"):
+    """A blinking ring that drops the prefab `drops` where it stands after one second."""
+    return {"name": name, "prefab": "Attachment", "position": [x, y], "components": [
+        {"type": "Attachment", "attachement": drops}]}
+
 def spike(name, x, y, rotation=None):
     obj = {"name": name, "prefab": "Spike", "position": [x, y]}
     if rotation is not None:
