@@ -76,6 +76,13 @@ LevelCommands::LevelCommands(CLI::App& app, LevelRunOptions defaults)
         ->add_option("--frame-jitter", frameJitter_,
                      "How much each frame's length varies, as a fraction of it (0 to 0.9)")
         ->check(OptionChecks::Number(0, LevelRunOptions::kMaxFrameJitter, false));
+    play_->add_option("--remote-config", remoteConfig_,
+                      "HTTPS address of the remote configuration, fetched before the level "
+                      "loads (default: assets/deployment.json)");
+    play_
+        ->add_option("--ca-file", caFile_,
+                     "Trust the certificates in this file instead of the system's")
+        ->check(CLI::ExistingFile);
 
     solve_ = app.add_subcommand(
         "solve", "Search a level for a win with the fewest pops and print the best replay");
@@ -133,6 +140,8 @@ int LevelCommands::RunPlay(std::ostream& out, std::ostream& err) {
     options.seed = playSeed_;
     options.frameRate = frameRate_;
     options.frameJitter = frameJitter_;
+    if (play_->count("--remote-config")) options.remoteConfigUrl = remoteConfig_;
+    options.caFile = caFile_;
     // Played as a player plays it: inside the main scene, its managers and screens present.
     options.withMainScene = true;
     const std::string reference =

@@ -15,15 +15,17 @@ namespace wr {
 /// The level tools of the command line:
 ///
 ///     wobbleroot play --taps REPLAY [S N] [--data-dir D] [--json] [--frame-rate HZ]
-///                     [--frame-jitter FRACTION]
+///                     [--frame-jitter FRACTION] [--remote-config URL] [--ca-file FILE]
 ///     wobbleroot solve (S N | --level FILE) [--threads K] [--json] [--out FILE]
 ///
 /// `play` runs the replay's level (or Level_S_N) headless with its taps and prints how the
 /// attempt ended: with --json one line {"outcome", "stars", "pops", "allowance", "cookie",
 /// "steps", "seconds", "settledStep", "settledHash"} (LevelResult::ToJson). --frame-rate
 /// (positive, finite; default 60) and --frame-jitter (0 to 0.9; default 0) set the frames the
-/// game is driven by (LevelRunOptions). Exit code 0 when it ran, 1 when the replay or the level
-/// cannot be used, a tap of the replay naming an object the level does not have among them
+/// game is driven by (LevelRunOptions). With a remote configuration (--remote-config, else the
+/// deployment's), the level loads after the game's one fetch has ended, and "allowance" is the
+/// pop allowance with the fetched A/B switches. Exit code 0 when it ran, 1 when the replay or the
+/// level cannot be used, a tap of the replay naming an object the level does not have among them
 /// (the message names the file or the tap, the place and the reason). A tap on an object that
 /// has gone by then (a burst monster) is only a warning. Numbers out of range are refused, as
 /// every wrong option, with exit code 2 and the range in words.
@@ -63,6 +65,8 @@ class LevelCommands {
     uint64_t playSeed_ = 1;
     double frameRate_ = 60;
     double frameJitter_ = 0;
+    std::string remoteConfig_;
+    std::string caFile_;
 
     // solve
     std::vector<int> solveLevel_;

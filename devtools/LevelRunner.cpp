@@ -1,5 +1,6 @@
 #include "devtools/LevelRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -18,8 +19,11 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TapRanking.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/Deployment.h"
 #include "platform/store/Store.h"
 #include "screens/WinMenu.h"
+#include "services/RemoteConfigManager.h"
 
 namespace wr {
 
@@ -29,6 +33,12 @@ namespace {
 constexpr const char* kMainScene = "Game";
 /// Real seconds beyond the time limit after which a frozen game (time scale 0) is given up.
 constexpr double kFrozenGrace = 60;
+/// Real seconds of frames in which the game asks for its remote configuration (it asks 1 s
+/// after start).
+constexpr double kFetchAskedWithin = 5;
+/// Longest wait for the remote configuration's answer: past the HTTP client's own timeout
+/// (10 s in all), which ends every request first.
+constexpr std::chrono::milliseconds kAnswerWait{15000};
 
 /// The runtime's input system, with taps on the level wired to the physics world: a tap goes
 /// to the object of the top-most collider at the point.
@@ -150,6 +160,8 @@ bool LevelRunner::Load(LevelSource level) {
     game.headless = true;
     game.seed = options_.seed;
     game.startScene = options_.withMainScene ? kMainScene : level_.sceneName;
+    game.remoteConfigUrl = options_.remoteConfigUrl;
+    game.caFile = options_.caFile;
     host_ = std::make_unique<GameHost>(game);
     // One game per progress: a tool never plays on a folder another game is using.
     if (const SaveProblem problem = host_->store().Problem();
@@ -180,6 +192,7 @@ bool LevelRunner::Load(LevelSource level) {
     if (options_.withMainScene) {
         // The main scene's managers take their first frame before the level comes in on top.
         host_->StepFrame();
+        WaitForRemoteConfig();
         if (GameManager* manager = GameManager::instance) {
             // The level's pictures follow the tale being played; a level file outside the
             // tales plays as tale 1.
@@ -206,6 +219,20 @@ bool LevelRunner::Load(LevelSource level) {
     // it, with it each pop lowers countOfPops, so it is read before any tap.
     allowance_ = universe_->countOfPops;
     return true;
+}
+
+void LevelRunner::WaitForRemoteConfig() {
+    const Deployment* deployment = runtime().GetSystem<Deployment>();
+    HttpClient* client = runtime().GetSystem<HttpClient>();
+    const RemoteConfigManager* remote = RemoteConfigManager::instance;
+    if (!deployment || deployment->remoteConfigUrl.empty() || !client || !remote) return;
+    using Fetch = RemoteConfigManager::Fetch;
+    const double until = runtime().time().realTime + kFetchAskedWithin;
+    while (remote->fetch() == Fetch::NotAsked && runtime().time().realTime < until)
+        host_->StepFrame();
+    // The answer comes back on this thread, as in a frame; no frame runs meanwhile, so the
+    // level starts on the same frame however long the server takes.
+    if (remote->fetch() == Fetch::Asked) client->WaitIdle(kAnswerWait);
 }
 
 void LevelRunner::SetTaps(std::vector<ReplayTap> taps) {

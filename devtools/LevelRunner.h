@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ struct LevelRunOptions {
     /// in [-1, 1], drawn from a generator of the runner's own seeded from `seed`, so the
     /// level's own random draws stay as they are. 0 to kMaxFrameJitter.
     double frameJitter = 0;
+    /// With the main scene: the remote configuration's address instead of the deployment's
+    /// (GameOptions), and the certificates to trust for it ("": the system's). When there is
+    /// an address, the level loads only after the game's one fetch has ended, so it plays with
+    /// the fetched A/B switches.
+    std::optional<std::string> remoteConfigUrl;
+    std::string caFile;
 
     static constexpr double kMaxFrameJitter = 0.9;
 };
@@ -194,6 +201,9 @@ class LevelRunner {
   private:
     class SettleWatch;
     void WatchOutcome(bool winBefore, bool loseBefore);
+    /// Main scene: frames until the remote configuration's fetch has been asked, then its
+    /// answer (or the HTTP client's own timeout); nothing when there is no address.
+    void WaitForRemoteConfig();
     /// After every physics step: notes the step and state at which the outcome came under way.
     void WatchStep();
 

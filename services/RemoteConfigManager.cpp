@@ -39,6 +39,7 @@ const char* TrueFalse(bool value) {
 void RemoteConfigManager::Start() {
     if (!runtime().GetSystem<Analytics>()) {
         if (isVerbose) spdlog::error("Could not resolve all analytics dependencies: Unavailable");
+        fetch_ = Fetch::Ended;
         return;
     }
     InitAnalytics();
@@ -70,8 +71,10 @@ void RemoteConfigManager::FetchDataAsync() {
     HttpClient* client = runtime().GetSystem<HttpClient>();
     if (!deployment || deployment->remoteConfigUrl.empty() || !client) {
         spdlog::debug("no remote configuration address: the scene's values hold");
+        fetch_ = Fetch::Ended;
         return;
     }
+    fetch_ = Fetch::Asked;
     HttpRequest request;
     request.url = deployment->remoteConfigUrl;
     request.maxBytes = kMaxDocumentBytes;
@@ -82,6 +85,7 @@ void RemoteConfigManager::FetchDataAsync() {
 }
 
 void RemoteConfigManager::FetchComplete(bool ok, const std::string& body) {
+    fetch_ = Fetch::Ended;
     RemoteValues values = defaults_;
     if (!ok || !RemoteConfigDocument::Read(body, values)) {
         if (isVerbose) {

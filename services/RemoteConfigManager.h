@@ -41,6 +41,12 @@ class RemoteConfigManager : public Component {
 
     static constexpr size_t kMaxDocumentBytes = 64 * 1024;
 
+    /// Where the one fetch of a run is: not asked yet, asked and waiting for its answer, or
+    /// ended (answered, refused, or never to be asked: no address, no analytics). A level tool
+    /// that plays with the fetched values waits for the end.
+    enum class Fetch { NotAsked, Asked, Ended };
+    Fetch fetch() const { return fetch_; }
+
     void Awake() override;
     /// The dependency check, then analytics on with the login event, the defaults registered
     /// and the fetch 1 s later.
@@ -64,6 +70,7 @@ class RemoteConfigManager : public Component {
 
     RemoteValues defaults_;
     RemoteValues fetched_;
+    Fetch fetch_ = Fetch::NotAsked;
     /// Answers arriving after this manager is gone find it expired.
     std::shared_ptr<RemoteConfigManager*> self_ = std::make_shared<RemoteConfigManager*>(this);
 };
