@@ -137,7 +137,6 @@ int RunCommandLine(int argc, char** argv) {
     if (app.count("--remote-config")) options.remoteConfigUrl = remoteConfig;
     if (app.count("--collector")) options.collectorUrl = collector;
     options.eventLogDir = EventLog::DefaultDir();
-    options.houseAds = true;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     if (cacheDir != "none") {
         options.rasterCacheDir =

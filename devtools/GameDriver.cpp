@@ -22,6 +22,7 @@ GameDriver::GameDriver(GameDriverOptions options) : options_(std::move(options))
     game.seed = options_.seed;
     game.startScene = options_.startScene;
     game.headless = true;
+    game.houseAds = options_.houseAds;
     host_ = std::make_unique<GameHost>(game);
     if (options_.width > 0 && options_.height > 0) {
         render_ = RenderSystem::AddHeadless(runtime(), options_.width, options_.height);

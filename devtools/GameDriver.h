@@ -25,6 +25,8 @@ struct GameDriverOptions {
     /// land on a 1280 × 720 screen.
     int width = 0;
     int height = 0;
+    /// The desktop's house ads serve the ad controller (GameOptions::houseAds).
+    bool houseAds = true;
 };
 
 /// Plays the whole game headless as a player would: 1/60 s frames on the virtual clock, taps

@@ -160,6 +160,8 @@ bool LevelRunner::Load(LevelSource level) {
     game.headless = true;
     game.seed = options_.seed;
     game.startScene = options_.withMainScene ? kMainScene : level_.sceneName;
+    // A level's run is the same whatever an ad SDK would do.
+    game.houseAds = false;
     game.remoteConfigUrl = options_.remoteConfigUrl;
     game.caFile = options_.caFile;
     host_ = std::make_unique<GameHost>(game);

@@ -36,6 +36,8 @@ GameDriverOptions DriverOptions(const ScreenTourOptions& tour) {
     GameDriverOptions options;
     options.width = tour.width;
     options.height = tour.height;
+    // The ads' screens are shown by hand, and no ad comes between the others.
+    options.houseAds = false;
     return options;
 }
 

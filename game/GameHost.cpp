@@ -15,6 +15,7 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowResolution.h"
+#include "platform/services/AdProvider.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/DesktopNotifier.h"
@@ -106,7 +107,6 @@ void GameHost::AddServices() {
     runtime_->AddSystem<Analytics>(runtime_->clock(), options_.eventLogDir, client,
                                    deployment.collectorUrl);
     runtime_->AddSystem<LaunchLink>(options_.launchAddress);
-    if (options_.houseAds) runtime_->AddSystem<HouseAdProvider>();
 }
 
 GameHost::~GameHost() {
@@ -132,6 +132,8 @@ bool GameHost::Start() {
         // The preloader sets the rendering resolution through it.
         runtime_->AddSystem<WindowResolution>(*window_);
     }
+    if (options_.houseAds && !runtime_->GetSystem<AdProvider>())
+        runtime_->AddSystem<HouseAdProvider>();
     if (options_.headless && (!options_.screenshot.empty() || options_.quitWhenReady)) {
         // Not one of the runtime's systems: it draws only the frames that are looked at.
         if (auto device =

@@ -52,9 +52,12 @@ struct GameOptions {
     std::filesystem::path eventLogDir;
     /// The address the game was started with (a "wobbleroot:" deep link), "" for none.
     std::string launchAddress;
-    /// The house ads serve the ad controller (the desktop game); otherwise there is no ad SDK
-    /// and every transition goes on at once (tests, tools).
-    bool houseAds = false;
+    /// The house ads, the desktop's ad SDK, serve the ad controller wherever the game runs:
+    /// in a window and headless. Start adds them unless the runtime already has an ad provider
+    /// (a test's scripted one). False leaves the game without an ad SDK, so every transition
+    /// goes on at once: for the level tools, whose runs no ad may change, and the tests and
+    /// tools that show the ads' screens by hand.
+    bool houseAds = true;
 };
 
 /// One running game: clock, store, assets, runtime and its engine systems, and the main loop.
@@ -69,8 +72,8 @@ class GameHost {
     /// The virtual clock of a headless game (nullptr when windowed).
     VirtualClock* virtualClock() { return virtualClock_.get(); }
 
-    /// Opens the window (windowed games) and loads the start scene; false (logged) when
-    /// either fails.
+    /// Opens the window (windowed games), adds the house ads (GameOptions::houseAds) and loads
+    /// the start scene; false (logged) when either fails.
     bool Start();
     /// Headless: moves the virtual clock one 1/60 s frame on and runs that frame.
     void StepFrame();
@@ -93,7 +96,7 @@ class GameHost {
     /// The settings of assets/deployment.json (none, logged, when it is refused) with the
     /// options' overrides.
     static Deployment LoadDeployment(const GameOptions& options);
-    /// The network, the analytics, the ads and the deep link, as the deployment says.
+    /// The network, the analytics and the deep link, as the deployment says.
     void AddServices();
 
     GameOptions options_;

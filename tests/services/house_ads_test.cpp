@@ -7,7 +7,9 @@
 #include "game/GameHost.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/ScriptedAdProvider.h"
 #include "screens/GameMenu.h"
+#include "screens/HouseAdProvider.h"
 #include "screens/HouseRewardedMenu.h"
 #include "screens/SkipLevelMenu.h"
 #include "screens/WinMenu.h"
@@ -16,15 +18,49 @@
 namespace wr {
 namespace {
 
+struct SdkCase {
+    const char* name;
+    bool houseAds;
+    bool scripted;  ///< a scripted provider is added before Start
+    bool expectHouse;
+};
+
+void PrintTo(const SdkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameAdSdk : public ::testing::TestWithParam<SdkCase> {};
+
+/// Every game started through the host has the house ads unless told otherwise, and a test's
+/// scripted provider is the one the ad controller finds.
+TEST_P(GameAdSdk, TheHouseAdsUnlessToldOtherwiseOrAnotherProviderIsThere) {
+    const SdkCase& c = GetParam();
+    GameOptions options;
+    options.houseAds = c.houseAds;
+    GameHost host(options);
+    const AdProvider* scripted =
+        c.scripted ? host.runtime().AddSystem<ScriptedAdProvider>() : nullptr;
+    ASSERT_TRUE(host.Start());
+    const AdProvider* found = host.runtime().GetSystem<AdProvider>();
+    EXPECT_EQ(host.runtime().GetSystem<HouseAdProvider>() != nullptr, c.expectHouse);
+    if (c.scripted) {
+        EXPECT_EQ(found, scripted);
+    } else if (!c.expectHouse) {
+        EXPECT_EQ(found, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, GameAdSdk,
+                         ::testing::Values(SdkCase{"by_default", true, false, true},
+                                           SdkCase{"none", false, false, false},
+                                           SdkCase{"scripted", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// The whole game headless with the house ads, as the desktop game runs it: no remote
 /// configuration, so the ad controller starts the house ads after its 11 seconds.
 class HouseAdsGame : public ::testing::Test {
   protected:
-    static GameOptions Options() {
-        GameOptions options;
-        options.houseAds = true;
-        return options;
-    }
+    static GameOptions Options() { return {}; }
     void SetUp() override {
         ASSERT_TRUE(host.Start());
         ASSERT_TRUE(RunUntil(
