@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -50,6 +51,24 @@ int RunAndWait(const std::vector<std::string>& command) {
     return WEXITSTATUS(status);
 }
 
+/// Whether `program` names an executable file: as it is when it holds a "/", else in a folder
+/// of PATH, as posix_spawnp looks for it.
+bool CanStart(const std::string& program) {
+    if (program.find('/') != std::string::npos) return access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/bin:/usr/bin";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        const std::string file = (folder.empty() ? std::string(".") : folder) + "/" + program;
+        if (access(file.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 /// A delay as systemd reads it: whole seconds, or milliseconds when there is a fraction.
 std::string TimeSpan(double seconds) {
     const long long milliseconds = std::llround(std::max(seconds, 0.0) * 1000);
@@ -62,6 +81,11 @@ std::string TimeSpan(double seconds) {
 DesktopNotifier::DesktopNotifier(const Clock& clock, DesktopNotifierOptions options)
     : clock_(clock), options_(std::move(options)) {
     if (options_.executable.empty()) options_.executable = ThisExecutable();
+    if (!CanStart(options_.systemdRun)) {
+        spdlog::debug("no {} here: reminders are held in the game", options_.systemdRun);
+        usesTimers_ = false;
+        workerRefused_ = true;
+    }
     if (!options_.show)
         options_.show = [](const Reminder& reminder) {
             std::string error;
@@ -72,6 +96,9 @@ DesktopNotifier::DesktopNotifier(const Clock& clock, DesktopNotifierOptions opti
 }
 
 DesktopNotifier::~DesktopNotifier() {
+    // What was asked for before quitting still reaches the service manager.
+    worker_.Finish();
+    TakeRefusals();
     if (!held_.empty())
         spdlog::info("{} reminder(s) dropped at exit: no user service manager keeps them",
                      held_.size());
@@ -115,35 +142,72 @@ std::string DesktopNotifier::IconFor(const std::string& icon) const {
 }
 
 void DesktopNotifier::Schedule(double seconds, const Reminder& reminder) {
-    if (usesTimers_) {
-        const std::string unit =
-            kUnitPrefix + std::to_string(getpid()) + "-" + std::to_string(++units_);
-        const int code = RunAndWait(TimerCommand(unit, seconds, reminder));
+    Held held{clock_.RealSeconds() + seconds, reminder};
+    held.reminder.icon = IconFor(reminder.icon);
+    if (!usesTimers_) {
+        held_.push_back(std::move(held));
+        return;
+    }
+    const std::string unit =
+        kUnitPrefix + std::to_string(getpid()) + "-" + std::to_string(++units_);
+    worker_.Post([this, command = TimerCommand(unit, seconds, reminder), held = std::move(held),
+                  cancels = cancels_]() mutable { StartTimer(command, std::move(held), cancels); });
+}
+
+void DesktopNotifier::StartTimer(const std::vector<std::string>& command, Held held,
+                                 uint64_t cancels) {
+    if (!workerRefused_) {
+        const int code = RunAndWait(command);
         if (code == 0) {
-            timersStarted_ = true;
+            workerStarted_ = true;
             return;
         }
-        usesTimers_ = false;
+        workerRefused_ = true;
         spdlog::debug("systemd-run --user answered {}: reminders are held in the game", code);
     }
-    Reminder shown = reminder;
-    shown.icon = IconFor(reminder.icon);
-    held_.push_back({clock_.RealSeconds() + seconds, std::move(shown)});
+    std::lock_guard lock(refusedMutex_);
+    refused_.push_back({std::move(held), cancels});
 }
 
 void DesktopNotifier::CancelAll() {
     held_.clear();
+    // Refusals still on their way back belong to reminders this cancels.
+    ++cancels_;
+    if (!usesTimers_ && units_ == 0) return;  // no manager, and no timer asked of it
+    worker_.Post([this] { StopTimers(); });
+}
+
+void DesktopNotifier::StopTimers() {
     // Once the manager has refused a timer, it is asked again only for those it took before.
-    if (!usesTimers_ && !timersStarted_) return;
+    if (workerRefused_ && !workerStarted_) return;
     const int code = RunAndWait(CancelCommand());
     if (code == 0) {
-        timersStarted_ = false;
+        workerStarted_ = false;
     } else {
         spdlog::debug("systemctl --user stop answered {}", code);
     }
 }
 
+void DesktopNotifier::TakeRefusals() {
+    std::vector<Refused> refused;
+    {
+        std::lock_guard lock(refusedMutex_);
+        refused.swap(refused_);
+    }
+    for (Refused& r : refused) {
+        usesTimers_ = false;
+        if (r.cancels == cancels_) held_.push_back(std::move(r.held));
+    }
+}
+
+bool DesktopNotifier::WaitIdle(std::chrono::milliseconds limit) {
+    const bool idle = worker_.WaitIdle(limit);
+    TakeRefusals();
+    return idle;
+}
+
 void DesktopNotifier::Advance(double /*gameDelta*/, double /*realDelta*/) {
+    TakeRefusals();
     if (held_.empty()) return;
     const double now = clock_.RealSeconds();
     std::vector<Held> due;

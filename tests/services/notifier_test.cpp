@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,9 @@ TEST(NotifyArguments, TheModeThenOneOptionPerValueAndNoIconOptionWithoutAnIcon) 
 
 /// A folder with stand-ins for systemd-run and systemctl that write their arguments, one per
 /// line after their count, to a file of their own name (appending a block per run), and
-/// exit with the code in the file NAME.exit (0 without one).
+/// exit with the code in the file NAME.exit (0 without one). While the file NAME.hold is
+/// there (30 s at most) a stand-in waits before it does anything; each writes its name to
+/// the file "calls" when it goes on.
 class FakeServiceManager : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -71,6 +74,9 @@ class FakeServiceManager : public ::testing::Test {
             std::ofstream script(program);
             script << "#!/bin/sh\n"
                    << "cd '" << dir.string() << "'\n"
+                   << "n=0; while [ -f " << name << ".hold ] && [ $n -lt 3000 ]; do sleep 0.01; "
+                   << "n=$((n+1)); done\n"
+                   << "printf '%s\\n' " << name << " >> calls\n"
                    << "printf '%s\\n' \"$#\" >> " << name << ".args\n"
                    << "for a in \"$@\"; do printf '%s\\n' \"$a\" >> " << name << ".args; done\n"
                    << "[ -f " << name << ".exit ] && exit $(cat " << name << ".exit)\n"
@@ -89,6 +95,21 @@ class FakeServiceManager : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     void Refuse(const char* program) { std::ofstream(dir / (std::string(program) + ".exit")) << 1; }
+    void Hold(const char* program) { std::ofstream(dir / (std::string(program) + ".hold")); }
+    void Release(const char* program) {
+        std::filesystem::remove(dir / (std::string(program) + ".hold"));
+    }
+    /// The programs that went on, in order.
+    std::vector<std::string> Calls() const {
+        std::ifstream in(dir / "calls");
+        std::vector<std::string> calls;
+        for (std::string line; std::getline(in, line);) calls.push_back(line);
+        return calls;
+    }
+    /// Lets the notifier's programs run to their end.
+    static void Settle(DesktopNotifier& notifier) {
+        ASSERT_TRUE(notifier.WaitIdle(std::chrono::seconds(60)));
+    }
 
     /// The argument vectors `program` was started with, in order.
     std::vector<std::vector<std::string>> Runs(const char* program) const {
@@ -136,6 +157,7 @@ TEST_F(FakeServiceManager, EachReminderIsATransientTimerThatRunsTheNotifyMode) {
 
     notifier.Schedule(259200, reminder);
     notifier.Schedule(90, reminder);
+    Settle(notifier);
     const auto runs = Runs("systemd-run");
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], std::vector<std::string>(expected.begin() + 1, expected.end()));
@@ -147,6 +169,7 @@ TEST_F(FakeServiceManager, EachReminderIsATransientTimerThatRunsTheNotifyMode) {
 TEST_F(FakeServiceManager, TextsReachTheTimerUnchangedAsOneArgumentEach) {
     DesktopNotifier notifier(clock, options);
     notifier.Schedule(60, {kTrap, kTrap, ""});
+    Settle(notifier);
     const auto runs = Runs("systemd-run");
     ASSERT_EQ(runs.size(), 1u);
     const std::vector<std::string>& run = runs[0];
@@ -159,6 +182,7 @@ TEST_F(FakeServiceManager, TextsReachTheTimerUnchangedAsOneArgumentEach) {
 TEST_F(FakeServiceManager, CancelStopsEveryReminderTimerByItsPrefix) {
     DesktopNotifier notifier(clock, options);
     notifier.CancelAll();
+    Settle(notifier);
     EXPECT_EQ(Runs("systemctl"),
               (std::vector<std::vector<std::string>>{
                   {"--user", "--quiet", "stop", "wobbleroot-reminder-*.timer"}}));
@@ -175,6 +199,7 @@ TEST_F(FakeServiceManager, AnIconNameBecomesTheFirstIconFileOfTheFolders) {
     EXPECT_EQ(notifier.IconFor("other"), "other") << "left to the icon theme";
     EXPECT_EQ(notifier.IconFor("/usr/share/x.png"), "/usr/share/x.png");
     notifier.Schedule(1, {"t", "x", "game"});
+    Settle(notifier);
     ASSERT_EQ(Runs("systemd-run").size(), 1u);
     EXPECT_EQ(Runs("systemd-run")[0].back(),
               "--icon=" + NotifyArguments::Encode((dir / "b" / "game.svg").string()));
@@ -187,6 +212,7 @@ TEST_F(FakeServiceManager, WithoutAManagerRemindersShowFromTheProcessAtTheirTime
     clock.Advance(1000);
     notifier.Schedule(90, {"soon", "", ""});
     notifier.Schedule(3 * 86400, {"later", "", ""});
+    Settle(notifier);
     EXPECT_FALSE(notifier.usesTimers());
     EXPECT_EQ(Runs("systemd-run").size(), 1u) << "the first refusal decides for the rest";
     EXPECT_EQ(notifier.held(), 2u);
@@ -211,6 +237,7 @@ TEST_F(FakeServiceManager, HeldRemindersGoWithACancelOrAtExitWithOneLogLine) {
         DesktopNotifier notifier(clock, options);
         notifier.Schedule(60, {"a", "", ""});
         notifier.CancelAll();
+        Settle(notifier);
         EXPECT_EQ(notifier.held(), 0u);
         EXPECT_TRUE(Runs("systemctl").empty()) << "no manager to ask";
         clock.Advance(120);
@@ -231,14 +258,55 @@ TEST_F(FakeServiceManager, HeldRemindersGoWithACancelOrAtExitWithOneLogLine) {
 TEST_F(FakeServiceManager, TimersTakenBeforeARefusalAreStillStoppedByTheCancel) {
     DesktopNotifier notifier(clock, options);
     notifier.Schedule(60, {"taken", "", ""});
+    Settle(notifier);
     Refuse("systemd-run");
     notifier.Schedule(120, {"held", "", ""});
+    Settle(notifier);
     EXPECT_EQ(notifier.held(), 1u);
     notifier.CancelAll();
     EXPECT_EQ(notifier.held(), 0u);
+    Settle(notifier);
     EXPECT_EQ(Runs("systemctl").size(), 1u);
     notifier.CancelAll();
+    Settle(notifier);
     EXPECT_EQ(Runs("systemctl").size(), 1u) << "nothing left to stop";
+}
+
+/// A focus loss cancels and schedules afresh: the programs run on the notifier's worker, so the
+/// caller (a frame) goes on while they run, and in the order asked, so the cancel never stops
+/// the timers asked for after it.
+TEST_F(FakeServiceManager, ProgramsRunOffTheCallersThreadCancelFirst) {
+    DesktopNotifier notifier(clock, options);
+    Hold("systemctl");
+    notifier.CancelAll();
+    notifier.Schedule(60, {"a", "", ""});
+    notifier.Schedule(120, {"b", "", ""});
+    EXPECT_TRUE(Calls().empty()) << "the caller waited for a program";
+    Release("systemctl");
+    Settle(notifier);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"systemctl", "systemd-run", "systemd-run"}));
+    EXPECT_TRUE(notifier.usesTimers());
+    EXPECT_EQ(notifier.held(), 0u);
+}
+
+/// A refusal comes back after the caller has gone on: the reminders it covers are held with
+/// the time they were asked for, unless a cancel came in between.
+TEST_F(FakeServiceManager, ARefusalThatComesBackLaterHoldsOnlyWhatNoCancelTook) {
+    Refuse("systemd-run");
+    DesktopNotifier notifier(clock, options);
+    Hold("systemd-run");
+    notifier.Schedule(60, {"cancelled", "", ""});
+    notifier.CancelAll();
+    notifier.Schedule(90, {"kept", "", ""});
+    EXPECT_EQ(notifier.held(), 0u) << "not refused yet";
+    Release("systemd-run");
+    Settle(notifier);
+    EXPECT_FALSE(notifier.usesTimers());
+    ASSERT_EQ(notifier.held(), 1u);
+    clock.Advance(90);
+    notifier.Advance(0, 90);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "kept");
 }
 
 TEST_F(FakeServiceManager, AServiceManagerProgramThatIsMissingMeansNoManager) {
@@ -259,12 +327,14 @@ TEST(UserServiceManager, ATimerIsListedUntilTheCancelStopsIt) {
     options.executable = "/bin/true";
     DesktopNotifier notifier(clock, options);
     notifier.Schedule(7 * 86400, {"Wobbleroot test", "a week away", ""});
+    ASSERT_TRUE(notifier.WaitIdle(std::chrono::seconds(60)));
     ASSERT_TRUE(notifier.usesTimers());
     const std::string unit =
         std::string(DesktopNotifier::kUnitPrefix) + std::to_string(getpid()) + "-1.timer";
     const std::string query = "systemctl --user --quiet is-active " + unit;
     EXPECT_EQ(std::system(query.c_str()), 0);
     notifier.CancelAll();
+    ASSERT_TRUE(notifier.WaitIdle(std::chrono::seconds(60)));
     EXPECT_NE(std::system(query.c_str()), 0);
 }
 
