@@ -281,6 +281,9 @@ class Tour {
         game_.Frames(2);
         Shot("promo_bootup");
         bootUp->BT_Close();
+        // The banner stays away from the first levels of tale 1; the economy's level was 1-2.
+        manager().currentStage = 1;
+        manager().currentLevel = 8;
         win().countOfStars = 2;
         win().Show();
         game_.RunFor(3);
