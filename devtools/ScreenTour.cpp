@@ -361,7 +361,9 @@ class Tour {
     /// The settings, the credits, and behind the credits' taps the developer menu and its
     /// display panel.
     void Settings() {
+        // From the main menu, once the rate prompt over it has gone.
         menus().rateMenu->Hide();
+        game_.RunUntil([&] { return !menus().rateMenu->gameObject().activeSelf(); }, 2);
         Press("Canvas/MainMenu/BottomBar/Settings");
         game_.RunFor(0.8);
         Shot("settings");

@@ -42,7 +42,7 @@ struct DesktopNotifierOptions {
 /// the ones still held when it ends are dropped, with one log line. A refusal reaches the main
 /// thread in a later Advance (a reminder it holds keeps the time it was asked for); a
 /// systemd-run that is not there at all is known at once. Schedule, CancelAll, Advance and
-/// WaitIdle run on the main thread; destruction first starts what is still queued.
+/// WaitIdle run on the main thread; destruction first lets the programs still queued run.
 class DesktopNotifier : public Notifier {
   public:
     static constexpr const char* kUnitPrefix = "wobbleroot-reminder-";
@@ -103,8 +103,8 @@ class DesktopNotifier : public Notifier {
     int units_ = 0;         ///< timers asked for by this process, for their names
     uint64_t cancels_ = 0;  ///< CancelAll calls so far
 
-    /// The worker's own view, touched only by its tasks: a timer was refused; timers were
-    /// started since the last stop that succeeded.
+    /// The worker's own view, set up by the constructor and then touched only by its tasks: a
+    /// timer was refused; timers were started since the last stop that succeeded.
     bool workerRefused_ = false;
     bool workerStarted_ = false;
 
