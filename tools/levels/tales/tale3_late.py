@@ -1,0 +1,64 @@
+"""Tale 3's later layouts: Level_3_16 .. Level_3_30 (written by tools/levels/make_tale.py 3)."""
+
+from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor, ground,
+                    hand, header, jenny, jumper, junior, monocle, monster, mover, pillar, portal,
+                    senior, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 3
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+def slab(name, x, y, width, rotation=0):
+    """A grass slab like `ground`, turned by `rotation` degrees (a fixed ramp)."""
+    obj = ground(name, x, y, width)
+    if rotation:
+        obj = {"name": name, "position": [x, y], "rotation": rotation,
+               "components": obj["components"]}
+    return obj
+
+
+def post(name, x, y, height, width=1):
+    """A fixed block drawn as a pillar, any size (for stands and walls)."""
+    sprite = "level/pillar_3" if height > 2.5 else "level/pillar_2"
+    return {"name": name, "position": [x, y], "components": [
+        {"type": "BoxCollider2D", "size": [width, height]},
+        {"type": "SpriteRenderer", "sprite": sprite, "size": [width, height],
+         "sortingOrder": 1}]}
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+def belt(name, x, y, left=True, speed=None):
+    """An elevator drawn 0.9 thick, so that a tap a little off its middle still turns it."""
+    obj = elevator(name, x, y, left=left, speed=speed)
+    obj["scale"] = [1, 1.8]
+    return obj
+
+
+@level(16, "The first tap sets up the rest: turn the belt and the ice monster rides off onto "
+           "the button, and the red lid over Senior slides away. Drop Junior before that and "
+           "the lid tips him off; the cookie swings under him. The fixed monster holds the ice.")
+def level_16():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J1", 2.5, 1.1, colour="yellow", static=True),
+        monster("Monster_J2", 2.5, 2.06, colour="red"),
+        junior(2.5, 3.0),
+        belt("Elevator", -4.1, 0.6, speed=1.5),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.2, -1.45, points=["WayPoint_1"], speed=2, delay=0.5),
+        deadline(),
+    ]
