@@ -87,3 +87,26 @@ def level_17():
         cookie(-6.3, -1.45, points=["WayPoint_1"], speed=2.5, delay=0.4),
         deadline(),
     ]
+
+
+@level(18, "The jumper only clears the wall once its red top has opened: drop the ice monster "
+           "on the button first, then Junior on the spring. The cookie bobs across his flight; "
+           "the monster on Senior is his buffer and must stay.")
+def level_18():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.2, -3.8, 2),
+        senior(1.2),
+        monster("Monster_S", 1.75, -1.82, colour="blue"),
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        monster("Monster_J", -4.2, 0.6, colour="yellow", static=True),
+        junior(-4.2, 1.55, jump=375),
+        post("Wall", -1.2, -2.15, 2.7, 0.6),
+        door("Gate", -1.2, -0.8),
+        monster("Monster_K", 3.2, 2.6, colour="red", static=True),
+        monster("IceMonster", 3.2, 3.56, ice=True),
+        ground("Shelf_B", 3.2, 1.0, 1),
+        button("Button", 3.2, 1.3),
+        waypoint("WayPoint_1", -2.5, 3.3),
+        cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1], -2.6)
