@@ -110,3 +110,33 @@ def level_18():
         cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
+
+
+@level(19, "A chain of two machines: the first ice monster presses the red button, the red "
+           "trapdoor slides from under the second, which drops through the portal onto the "
+           "blue button, and the blue lid over Senior opens. Then the round monster, then the "
+           "drop, timed with the cookie.")
+def level_19():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 3.0, -3.8, 2),
+        senior(3.0),
+        door("Lid", 1.68, -1.0, rotation=-62, colour="Blue"),
+        monster("Monster_J1", 3.0, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", 3.0, 2.1, colour="red", static=True),
+        junior(2.8, 3.05),
+        monster("Monster_K", -5.6, 2.6, colour="yellow", static=True),
+        monster("IceMonster", -5.6, 3.56, ice=True),
+        ground("Shelf_R", -5.6, -3.8, 1),
+        button("Button_R", -5.6, -3.5),
+        door("Trapdoor", -2.0, 0.6, rotation=90),
+        monster("IceMonster_2", -3.2, 1.36, ice=True),
+        portal("Portal_A", -3.2, -1.2, "Portal_B"),
+        portal("Portal_B", -1.9, 3.3, "Portal_A"),
+        ground("Shelf_B", -1.9, -3.3, 2),
+        post("Bin_L", -2.8, -2.4, 1.2, 0.2),
+        post("Bin_R", -1.0, -2.4, 1.2, 0.2),
+        button("Button_B", -1.9, -3.0, colour="Blue"),
+        waypoint("WayPoint_1", 3.0, -1.45),
+        cookie(6.3, -1.45, points=["WayPoint_1"], speed=2.6, delay=0.2),
+        deadline(),
+    ]
