@@ -140,3 +140,28 @@ def level_19():
         cookie(6.3, -1.45, points=["WayPoint_1"], speed=2.6, delay=0.2),
         deadline(),
     ]
+
+
+@level(20, "The other way round: the two monsters on the button hold the red ramp open. Pop "
+           "them both and the ramp comes down, then drop Junior: he slides down to Senior and "
+           "stops at the fixed monster. Drop him while it is open and he falls onto the spikes. "
+           "The monster on the shelf is only a waste of a pop.")
+def level_20():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        monster("Monster_W", 4.0, -1.8, colour="blue", static=True),
+        door("Ramp", 1.4, -1.0, rotation=62),
+        monster("Monster_J", 0.0, 2.2, colour="yellow", static=True),
+        junior(0.0, 3.15),
+        ground("Ground_K", -4.5, -3.8, 2),
+        button("Button", -4.5, -3.5),
+        monster("Monster_M", -4.5, -3.0, colour="red"),
+        monster("Monster_M2", -4.5, -2.04, colour="green"),
+        ground("Shelf_D", -5.2, 0.6, 1),
+        monster("Monster_D", -5.2, 1.38, colour="blue"),
+        ground("Ground_P", -0.5, -3.8, 2),
+        waypoint("WayPoint_1", 2.4, 0.9),
+        cookie(-2.4, 0.9, points=["WayPoint_1"], speed=2.6, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-1.0, 0.0], -3.3)
