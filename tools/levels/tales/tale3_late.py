@@ -165,3 +165,31 @@ def level_20():
         cookie(-2.4, 0.9, points=["WayPoint_1"], speed=2.6, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-1.0, 0.0], -3.3)
+
+
+@level(21, "Turn the belt and Senior's monocle rolls off into the portal and out over the green "
+           "button, which opens the wall's green top; only then drop Junior on the spring. The "
+           "cookie bobs across his flight; the monster on Senior is his buffer and must stay.")
+def level_21():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -1.2, -3.8, 2),
+        senior(-1.2),
+        monster("Monster_S", -1.75, -1.82, colour="red"),
+        jumper("Jumper", 4.2, -2.2, rotation=32),
+        monster("Monster_J", 4.2, 0.6, colour="yellow", static=True),
+        junior(4.2, 1.55, jump=375),
+        post("Wall", 1.2, -2.15, 2.7, 0.6),
+        door("Gate", 1.2, -0.8, colour="Green"),
+        belt("Elevator", -4.0, 2.4),
+        post("Wall_E", -6.25, 2.95, 0.7, 0.3),
+        monocle(-5.8, 2.9),
+        portal("Portal_A", -1.4, 1.2, "Portal_B", colour="berry"),
+        portal("Portal_B", -5.2, -0.4, "Portal_A", colour="berry"),
+        ground("Cup", -5.2, -3.3, 2),
+        post("Cup_L", -6.0, -2.6, 0.8, 0.2),
+        post("Cup_R", -4.4, -2.6, 0.8, 0.2),
+        button("Button", -5.45, -3.0, colour="Green"),
+        waypoint("WayPoint_1", 2.5, 3.6),
+        cookie(2.5, -1.4, points=["WayPoint_1"], speed=2.9, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [5.3, 3.1], -2.6)
