@@ -222,3 +222,28 @@ def level_22():
         cookie(-0.2, -0.35, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ]
+
+
+@level(23, "The crate flies: pop the monster under it and the spring throws it into the bin "
+           "with the button, and the red lid over Senior slides away. Then drop Junior as the "
+           "cookie comes by; before the lid opens he slides off it. The other fixed monster is "
+           "only a waste of a pop.")
+def level_23():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J", 2.5, 2.0, colour="yellow", static=True),
+        junior(2.5, 2.95),
+        jumper("Jumper", -5.6, -2.6, rotation=-35),
+        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
+        crate("Crate", -5.6, 0.9),
+        monster("Monster_D", -3.6, 1.2, colour="blue", static=True),
+        ground("Bin", -1.6, -2.3, 2),
+        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
+        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
+        button("Button", -1.6, -2.0),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(6.2, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        deadline(),
+    ]
