@@ -327,3 +327,34 @@ def level_26():
         cookie(4.4, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
+
+
+@level(27, "The spring throws Junior into the portal and out towards Senior, but the wall's red "
+           "top stops him until the belt has carried the ice monster into the bin with the red "
+           "button. Time the throw so that he meets the cookie as he comes down. The blue "
+           "monster is only a waste of a pop.")
+def level_27():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.8, -3.8, 2),
+        senior(2.8),
+        post("Wall_S", 4.1, -2.5, 2.0, 0.6),
+        jumper("Jumper", -4.5, -2.2, rotation=-20),
+        monster("Monster_J", -4.5, 0.6, colour="yellow", static=True),
+        junior(-4.5, 1.55, jump=375),
+        portal("Portal_A", -3.35, 0.95, "Portal_B"),
+        portal("Portal_B", 0.6, 1.0, "Portal_A"),
+        post("Wall", 1.5, -1.75, 3.5, 0.6),
+        door("Gate", 1.5, 0.0),
+        ground("Ground_P", 0.6, -3.8, 1),
+        spike("Spike", 0.6, -3.3),
+        belt("Elevator", -4.2, 3.3),
+        post("Wall_E", -6.35, 3.85, 0.7, 0.3),
+        monster("IceMonster", -5.7, 4.24, ice=True),
+        ground("Shelf_B", -1.4, 1.3, 1),
+        post("Stop_B", -0.75, 2.95, 3.3, 0.3),
+        button("Button", -1.4, 1.6),
+        monster("Monster_D", 4.6, 2.2, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.25, -0.5),
+        cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.4, delay=0.1),
+        deadline(),
+    ]
