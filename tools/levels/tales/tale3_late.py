@@ -358,3 +358,36 @@ def level_27():
         cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.4, delay=0.1),
         deadline(),
     ]
+
+
+@level(30, "The last one asks for a choice: two machines, two lids. Open only the blue one "
+           "and Junior slides off the shut red lid into the portal, past the cookie and back "
+           "onto Senior. The red machine drops him straight home without the cookie, and "
+           "both together cost a pop too many. With neither he slides onto the spikes. The green "
+           "monster is only a waste of a pop.")
+def level_30():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid_R", 1.7, 0.13, rotation=242),
+        door("Lid_B", 1.2, 0.7, rotation=-62, colour="Blue"),
+        monster("Monster_J", 2.5, 2.8, colour="yellow", static=True),
+        junior(2.5, 3.75),
+        post("Stand", -0.2, -2.1, 2.4, 0.8),
+        spike("Spike", -0.2, -0.7),
+        portal("Portal_A", 5.3, -2.5, "Portal_B", colour="berry"),
+        post("Stop", 6.2, -2.15, 2.7, 0.3),
+        portal("Portal_B", 1.5, -1.5, "Portal_A", colour="berry"),
+        monster("Monster_KB", -5.4, 2.6, colour="blue", static=True),
+        monster("IceMonster_B", -5.4, 3.56, ice=True),
+        ground("Shelf_B", -5.4, 0.9, 1),
+        button("Button_B", -5.4, 1.2, colour="Blue"),
+        monster("Monster_KR", -3.2, 2.6, colour="red", static=True),
+        monster("IceMonster_R", -3.2, 3.56, ice=True),
+        ground("Shelf_R", -3.2, 0.9, 1),
+        button("Button_R", -3.2, 1.2),
+        waypoint("WayPoint_1", 4.4, 2.0),
+        cookie(4.4, -3.2, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        monster("Monster_D", -1.0, 2.6, colour="green", static=True),
+        deadline(),
+    ]
