@@ -391,3 +391,36 @@ def level_30():
         monster("Monster_D", -1.0, 2.6, colour="green", static=True),
         deadline(),
     ]
+
+
+@level(28, "Three machines in a row from one tap: the belt drops the monocle through the portal "
+           "onto the red button, the red trapdoor slides from under the ice monster, and the ice "
+           "lands on the blue button that opens Senior's lid. Then drop Junior as the cookie "
+           "comes by. The red monster is only a waste of a pop.")
+def level_28():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62, colour="Blue"),
+        monster("Monster_J", 2.5, 2.0, colour="yellow", static=True),
+        junior(2.5, 2.95),
+        belt("Elevator", -4.2, 3.2),
+        post("Wall_E", -6.35, 3.75, 0.7, 0.3),
+        monocle(-5.9, 3.7),
+        portal("Portal_A", -1.6, 2.4, "Portal_B", colour="orange"),
+        portal("Portal_B", -5.6, 1.4, "Portal_A", colour="orange"),
+        ground("Cup", -5.6, -0.6, 1),
+        post("Cup_L", -6.2, -0.1, 0.8, 0.2),
+        post("Cup_R", -5.0, -0.1, 0.8, 0.2),
+        button("Button_R", -5.6, -0.3),
+        door("Trapdoor", -3.9, 0.2, rotation=-90),
+        monster("IceMonster", -2.9, 0.96, ice=True),
+        ground("Bin", -2.9, -3.3, 2),
+        post("Bin_L", -3.8, -2.6, 0.8, 0.2),
+        post("Bin_R", -2.0, -2.6, 0.8, 0.2),
+        button("Button_B", -2.9, -3.0, colour="Blue"),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(6.3, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        monster("Monster_D", 5.2, 1.6, colour="red", static=True),
+        deadline(),
+    ]
