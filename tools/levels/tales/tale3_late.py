@@ -424,3 +424,26 @@ def level_28():
         monster("Monster_D", 5.2, 1.6, colour="red", static=True),
         deadline(),
     ]
+
+
+@level(29, "The ice monster on the button holds the red ramp open; only the monster under it "
+           "can let it go. Pop that one first, so the ramp comes down, then drop Junior through "
+           "the cookie's short visit: he slides down to Senior. Drop him first and he falls "
+           "onto the spikes.")
+def level_29():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        monster("Monster_W", 4.0, -1.8, colour="blue", static=True),
+        door("Ramp", 1.4, -1.0, rotation=62),
+        monster("Monster_J", 0.0, 2.2, colour="yellow", static=True),
+        junior(0.0, 3.15),
+        monster("Monster_M", -4.5, 0.0, colour="red", shape="wide", static=True),
+        button("Button", -4.0, 0.75),
+        monster("IceMonster", -4.75, 0.98, ice=True),
+        ground("Ground_P", -0.5, -3.8, 2),
+        monster("Monster_D", -2.6, 2.4, colour="green", static=True),
+        waypoint("WayPoint_1", 0.0, 0.9),
+        cookie(-3.9, 0.9, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-1.0, 0.0], -3.3)
