@@ -361,9 +361,9 @@ def level_27():
 
 
 @level(30, "The last one asks for a choice: two machines, two lids. Open only the blue one "
-           "and Junior slides off the shut red lid into the portal, past the cookie and back "
-           "onto Senior. The red machine drops him straight home without the cookie, and "
-           "both together cost a pop too many. With neither he slides onto the spikes. The green "
+           "and Junior falls through the cookie's short visit, slides off the shut red lid into "
+           "the portal and back onto Senior. Both machines bring him straight home, but one pop "
+           "too many; the red one alone, or neither, leaves him on the spikes. The green "
            "monster is only a waste of a pop.")
 def level_30():
     return header(2, tale=TALE) + [
@@ -386,8 +386,8 @@ def level_30():
         monster("IceMonster_R", -3.2, 3.56, ice=True),
         ground("Shelf_R", -3.2, 0.9, 1),
         button("Button_R", -3.2, 1.2),
-        waypoint("WayPoint_1", 4.4, 2.0),
-        cookie(4.4, -3.2, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        waypoint("WayPoint_1", 2.5, 1.7),
+        cookie(6.3, 1.7, points=["WayPoint_1"], speed=2.6, delay=0.15),
         monster("Monster_D", -1.0, 2.6, colour="green", static=True),
         deadline(),
     ]
