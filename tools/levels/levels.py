@@ -68,6 +68,24 @@ def pillar(name, x, y, height, width=1):
          "sortingOrder": 1}]}
 
 
+
+def slab(name, x, y, width, rotation=0):
+    """A grass slab like `ground`, turned by `rotation` degrees (a fixed ramp)."""
+    obj = ground(name, x, y, width)
+    if rotation:
+        obj = {"name": name, "position": [x, y], "rotation": rotation,
+               "components": obj["components"]}
+    return obj
+
+
+def post(name, x, y, height, width=1):
+    """A fixed block drawn as a pillar, any size (for stands and walls)."""
+    sprite = "level/pillar_3" if height > 2.5 else "level/pillar_2"
+    return {"name": name, "position": [x, y], "components": [
+        {"type": "BoxCollider2D", "size": [width, height]},
+        {"type": "SpriteRenderer", "sprite": sprite, "size": [width, height],
+         "sortingOrder": 1}]}
+
 def senior(x, y=-2.9, hat=False):
     obj = {"name": "Senior", "prefab": "Senior", "position": [x, y]}
     if hat:
@@ -208,6 +226,13 @@ def elevator(name, x, y, left=True, speed=None, hint=None, que=0):
         obj["components"] = [dict({"type": "Elevator"}, **fields)]
     return obj
 
+
+
+def belt(name, x, y, left=True, speed=None):
+    """An elevator drawn 0.9 thick, so that a tap a little off its middle still turns it."""
+    obj = elevator(name, x, y, left=left, speed=speed)
+    obj["scale"] = [1, 1.8]
+    return obj
 
 def portal(name, x, y, partner, colour="blue"):
     obj = {"name": name, "prefab": "Portal", "position": [x, y],

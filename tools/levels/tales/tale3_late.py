@@ -1,8 +1,8 @@
 """Tale 3's later layouts: Level_3_16 .. Level_3_30 (written by tools/levels/make_tale.py 3)."""
 
-from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor, ground,
-                    hand, header, jenny, jumper, junior, monocle, monster, mover, pillar, portal,
-                    senior, spike, spikes, stone, tutorial, waypoint, register)
+from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
+                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
+                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
 
 TALE = 3
 LEVELS = {}
@@ -12,33 +12,8 @@ def level(number, comment, waives=None):
     return register(LEVELS, number, comment, waives)
 
 
-def slab(name, x, y, width, rotation=0):
-    """A grass slab like `ground`, turned by `rotation` degrees (a fixed ramp)."""
-    obj = ground(name, x, y, width)
-    if rotation:
-        obj = {"name": name, "position": [x, y], "rotation": rotation,
-               "components": obj["components"]}
-    return obj
-
-
-def post(name, x, y, height, width=1):
-    """A fixed block drawn as a pillar, any size (for stands and walls)."""
-    sprite = "level/pillar_3" if height > 2.5 else "level/pillar_2"
-    return {"name": name, "position": [x, y], "components": [
-        {"type": "BoxCollider2D", "size": [width, height]},
-        {"type": "SpriteRenderer", "sprite": sprite, "size": [width, height],
-         "sortingOrder": 1}]}
-
-
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
-
-
-def belt(name, x, y, left=True, speed=None):
-    """An elevator drawn 0.9 thick, so that a tap a little off its middle still turns it."""
-    obj = elevator(name, x, y, left=left, speed=speed)
-    obj["scale"] = [1, 1.8]
-    return obj
 
 
 @level(16, "The jumper only clears the wall once its red top has opened: drop the ice monster "
