@@ -20,8 +20,10 @@ class Text;
 /// the first enabling after its period has run out (`time`); the position to show next is kept
 /// in the store under "cross_promo_game", stepping over `skipGameID`.
 ///
-/// `crossPromo` (a child) is hidden in tale 1 up to level 7 while a GameManager exists. Main
-/// thread only.
+/// `crossPromo` (a child) is hidden in tale 1 up to level 7 while a GameManager exists. On a
+/// screen too narrow to show it beside `keepClearOf` (the win screen's panel), the banner
+/// shrinks towards its anchor until it is clear, and hides rather than shrink below
+/// kSmallestScale. Main thread only.
 class CrossPromo : public Component {
   public:
     GameObject* crossPromo = nullptr;
@@ -39,18 +41,29 @@ class CrossPromo : public Component {
     /// A position in `games` the rotation steps over (-1: none).
     int skipGameID = -1;
     std::vector<GamesEntry> games;
+    /// An object the banner must never cover (may be empty).
+    GameObject* keepClearOf = nullptr;
+    /// The smallest share of its size the banner is shown at; narrower than that, it hides.
+    static constexpr float kSmallestScale = 0.6f;
     /// End of the current period.
     std::chrono::system_clock::time_point startTime;
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
     /// The position in `games` to show now, moving the stored one on as `typeOfAds` says;
     /// -1 when `games` is empty.
     int GetGameId();
     void ResetTimer();
+    /// Sizes the banner so that it stays clear of `keepClearOf` on the current screen, or hides
+    /// it when it would have to be smaller than kSmallestScale.
+    void KeepClear();
     /// Opens the shown game's store page.
     void BT_Click();
+
+  private:
+    bool keepClearPending_ = false;
 };
 
 }  // namespace wr

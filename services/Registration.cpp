@@ -218,6 +218,7 @@ void RegisterServiceTypes(ComponentRegistry& registry) {
         .Field("buttonColor", &CrossPromo::buttonColor)
         .Field("currentGameName", &CrossPromo::currentGameName)
         .Field("skipGameID", &CrossPromo::skipGameID)
+        .Field("keepClearOf", &CrossPromo::keepClearOf)
         .Custom("games",
                 [](CrossPromo& c, const Json& j, LoadContext& ctx) { ReadGames(c.games, j, ctx); })
         .Op("ResetTimer", &CrossPromo::ResetTimer)

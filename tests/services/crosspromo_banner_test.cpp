@@ -23,6 +23,8 @@ Box ScreenBox(const std::vector<UiNode>& nodes, const GameObject* object) {
 
 struct ScreenSize {
     int width, height;
+    bool bannerShown = true;
+    bool bannerSmaller = false;
 };
 
 void PrintTo(const ScreenSize& s, std::ostream* os) {
@@ -31,8 +33,9 @@ void PrintTo(const ScreenSize& s, std::ostream* os) {
 
 class CrossPromoBannerPlace : public ::testing::TestWithParam<ScreenSize> {};
 
-// On a wide screen the banner stands beside the panel, whole on the screen, touching nothing.
-TEST_P(CrossPromoBannerPlace, BesideTheWinPanelOnAWideScreen) {
+// The banner stands beside the panel, whole on the screen, touching nothing: full size on a
+// wide screen, smaller on a narrower one, and not at all where it would be too small to read.
+TEST_P(CrossPromoBannerPlace, BesideTheWinPanelOrNotAtAll) {
     const ScreenSize size = GetParam();
     test::MainSceneGame game;
     game.game.runtime.device().screenWidth = size.width;
@@ -44,7 +47,10 @@ TEST_P(CrossPromoBannerPlace, BesideTheWinPanelOnAWideScreen) {
     game.RunFor(1.5);
 
     GameObject* banner = game.Find("Canvas/winMenu/crossPromoBanner/Promo");
-    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    ASSERT_TRUE(banner);
+    ASSERT_EQ(banner->activeInHierarchy(), size.bannerShown);
+    if (!size.bannerShown) return;
+    EXPECT_EQ(game.Find("Canvas/winMenu/crossPromoBanner")->local.scale.x < 1, size.bannerSmaller);
     const Vec2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
     const auto nodes = UiLayout::Build(game.game.runtime, screen);
     const Box promo = ScreenBox(nodes, banner);
@@ -62,9 +68,10 @@ TEST_P(CrossPromoBannerPlace, BesideTheWinPanelOnAWideScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wide, CrossPromoBannerPlace,
+INSTANTIATE_TEST_SUITE_P(Screens, CrossPromoBannerPlace,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080},
-                                           ScreenSize{640, 360}),
+                                           ScreenSize{640, 360}, ScreenSize{1080, 720, true, true},
+                                           ScreenSize{1024, 768, false}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
