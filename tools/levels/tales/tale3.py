@@ -1,0 +1,81 @@
+"""Tale 3's layouts, first half: Level_3_1 .. Level_3_15 (written by tools/levels/make_tale.py 3)."""
+
+from levels import (attachment, button, cookie, deadline, door, elevator, floor, ground,
+                    hand, header, jumper, junior, monster, pillar, portal, senior,
+                    spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 3
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+def gate(prefix, x, shelf_y, colour="red", weight="stone"):
+    """A stone (or ice monster) on a wide monster that bridges two shelves; popped, it lets the
+    weight drop through the gap. Returns the objects; the wide monster is named prefix."""
+    objs = [ground(prefix + "_ShelfL", x - 1.05, shelf_y, 1),
+            ground(prefix + "_ShelfR", x + 1.05, shelf_y, 1),
+            monster(prefix, x, shelf_y + 0.78, colour=colour, shape="wide")]
+    if weight == "stone":
+        objs.append(stone(prefix + "_Stone", x, shelf_y + 1.76))
+    return objs
+
+
+def block(name, x, y, w, h):
+    """A fixed block of pillar, w x h, centred on (x, y)."""
+    return {"name": name, "position": [x, y], "components": [
+        {"type": "BoxCollider2D", "size": [w, h]},
+        {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [w, h],
+         "sortingOrder": 1}]}
+
+
+def belt(name, x, y, left=True, speed=None):
+    """An elevator drawn 1.8 times as thick, so that a finger finds it."""
+    obj = elevator(name, x, y, left=left, speed=speed)
+    obj["scale"] = [1, 1.8]
+    return obj
+
+
+def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None):
+    """A wide monster lying on two posts over a floor button at (x, -3.5), the weight on it:
+    pop the monster and the weight drops onto the button. The posts are 0.4 wide with a gap
+    of 1.1, their tops at `top`."""
+    h = (top if post_top is None else post_top) + 3.5
+    objs = []
+    for side, dx in (("L", -0.75), ("R", 0.75)):
+        objs.append(block("%s_Post%s" % (prefix, side), x + dx, -3.5 + h / 2, 0.4, h))
+    objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
+    if weight == "stone":
+        objs.append(stone(prefix + "_Stone", x, top + 1.46))
+    else:
+        objs.append(monster(prefix + "_Ice", x, top + 1.46, ice=True))
+    return objs
+
+
+@level(1, "Back to the machines: Junior waits on a red trapdoor over a belt that runs to the "
+          "spikes. Drop the stone on the button and he falls onto it; let him ride through "
+          "the cookie, then turn the belt round, and the lower belt after it, to carry him home.")
+def level_1():
+    return header(3, tale=TALE) + [
+        door("Trapdoor", -1.0, 2.2, rotation=-90),
+        junior(-0.5, 2.93),
+        belt("Elevator_A", 0.6, 0.2, left=False, speed=1.5),
+        cookie(2.75, 1.1),
+        belt("Elevator_B", -2.6, -1.9, left=True, speed=1.5),
+        ground("Ground_S", 0.2, -3.8, 2),
+        senior(0.2),
+        ground("Ground_L", -5, -3.8, 2),
+    ] + spikes("Spike_L", [-5.5, -4.5], -3.3) + [
+        ground("Ground_R", 3.5, -3.8, 2),
+    ] + spikes("Spike_R", [3.0, 4.0], -3.3) + [
+        ground("Ground_B", 5.5, -3.8, 2),
+        button("Button", 5.5, -3.5),
+    ] + post_gate("Monster_S", 5.5) + [
+        deadline(),
+    ]
