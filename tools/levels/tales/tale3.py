@@ -79,3 +79,24 @@ def level_1():
     ] + post_gate("Monster_S", 5.5) + [
         deadline(),
     ]
+
+
+@level(2, "Junior rides the belt against a red door. The cookie waits at the belt's other end, "
+          "over the spikes: turn the belt to fetch it and turn it back in time; then drop the "
+          "stone on the button, and the open door lets him ride home.")
+def level_2():
+    return header(4, tale=TALE) + [
+        belt("Elevator", -0.5, 0.0, left=False, speed=1),
+        junior(0.5, 0.9),
+        door("Door", 1.3, 0.45),
+        cookie(-2.6, 0.9),
+        ground("Ground_L", -3, -3.8, 2),
+    ] + spikes("Spike", [-3.5, -2.5], -3.3) + [
+        ground("Ground_S", 2.8, -3.8, 2),
+        senior(2.8),
+        ground("Ground_B", 5.5, -3.8, 2),
+        button("Button", 5.5, -3.5),
+    ] + post_gate("Monster_S", 5.5, top=-0.54, post_top=-1.5, colour="blue") + [
+        monster("Monster_T", 5.5, -1.02, colour="red", shape="wide"),
+        deadline(),
+    ]
