@@ -100,3 +100,26 @@ def level_2():
         monster("Monster_T", 5.5, -1.02, colour="red", shape="wide"),
         deadline(),
     ]
+
+
+@level(3, "Junior hovers over a red ramp that would roll him into the spikes. Drop the stone "
+          "on the button first and the ramp slides out of his way; then let him go as the "
+          "cookie passes below.")
+def level_3():
+    return header(3, tale=TALE) + [
+        junior(0, 2.5, fly=True),
+        door("Ramp", 0.92, 0.43, rotation=50),
+        waypoint("WayPoint_1", -1.9, 0.0),
+        waypoint("WayPoint_2", 1.9, 0.0),
+        cookie(-0.5, 0.0, points=["WayPoint_1", "WayPoint_2"], speed=1.9),
+        ground("Ground_S", 0, -3.8, 2),
+        senior(0),
+        ground("Ground_R", 3, -3.8, 2),
+    ] + spikes("Spike", [2.5, 3.5], -3.3) + [
+        ground("Ground_B", 5.5, -3.8, 2),
+        button("Button", 5.5, -3.5),
+    ] + post_gate("Monster_S", 5.5, top=-0.54, post_top=-1.5) + [
+        monster("Monster_T", 5.5, -1.02, colour="yellow", shape="wide"),
+        monster("Monster_D", 5.5, 1.9, colour="blue"),
+        deadline(),
+    ]
