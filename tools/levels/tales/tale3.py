@@ -53,7 +53,7 @@ def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None):
     objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
     if weight == "stone":
         objs.append(stone(prefix + "_Stone", x, top + 1.46))
-    else:
+    elif weight == "ice":
         objs.append(monster(prefix + "_Ice", x, top + 1.46, ice=True))
     return objs
 
@@ -121,5 +121,29 @@ def level_3():
     ] + post_gate("Monster_S", 5.5, top=-0.54, post_top=-1.5) + [
         monster("Monster_T", 5.5, -1.02, colour="yellow", shape="wide"),
         monster("Monster_D", 5.5, 1.9, colour="blue"),
+        deadline(),
+    ]
+
+
+@level(4, "The ring blinks and drops a stone where it hangs: here onto the monster over the "
+          "button. Pop that monster when the cookie is coming and the trapdoor lets Junior fall "
+          "through it onto Senior.",
+       waives=[("3", "introduces the dropping ring with its hint card: one tap is the lesson"),
+               ("3b", "introduces the dropping ring with its hint card: one tap is the lesson")])
+def level_4():
+    return header(1, tale=TALE) + [
+        door("Trapdoor", -0.55, 1.0, rotation=-90),
+        junior(0, 1.73),
+        block("Stop", 0.66, 1.78, 0.4, 1.0),
+        waypoint("WayPoint_1", -1.9, -0.3),
+        waypoint("WayPoint_2", 1.9, -0.3),
+        cookie(-0.5, -0.3, points=["WayPoint_1", "WayPoint_2"], speed=1.9),
+        ground("Ground_S", 0, -3.8, 2),
+        senior(0),
+        ground("Ground_B", 4.5, -3.8, 2),
+        button("Button", 4.5, -3.5),
+    ] + post_gate("Monster_S", 4.5, weight=None) + [
+        attachment("Ring", 4.5, -0.02),
+        tutorial(4.5, -0.02, "stone", [-1.5, 1.92], [-0.35, 1.02], arrow_rotation=-30, card_scale=0.8),
         deadline(),
     ]
