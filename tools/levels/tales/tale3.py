@@ -147,3 +147,24 @@ def level_4():
         tutorial(4.5, -0.02, "stone", [-1.5, 1.92], [-0.35, 1.02], arrow_rotation=-30, card_scale=0.8),
         deadline(),
     ]
+
+
+@level(5, "A breather: the belt presses Junior against a red door, and the cookie waits at its "
+          "other end. Fetch it and come back, then drop the ice monster, which will not pop, "
+          "through the two monsters onto the button.")
+def level_5():
+    return header(4, tale=TALE) + [
+        belt("Elevator", 0.5, 0.0, left=True, speed=1),
+        junior(-0.4, 0.9),
+        door("Door", -1.42, 0.45),
+        cookie(2.6, 0.9),
+        ground("Ground_R", 3.5, -3.8, 2),
+    ] + spikes("Spike", [3.0, 4.0], -3.3) + [
+        ground("Ground_S", -2.8, -3.8, 2),
+        senior(-2.8),
+        ground("Ground_B", -5.5, -3.8, 2),
+        button("Button", -5.5, -3.5),
+    ] + post_gate("Monster_S", -5.5, top=-0.54, post_top=-1.5, colour="blue", weight="ice") + [
+        monster("Monster_T", -5.5, -1.02, colour="yellow", shape="wide"),
+        deadline(),
+    ]
