@@ -168,3 +168,29 @@ def level_5():
         monster("Monster_T", -5.5, -1.02, colour="yellow", shape="wide"),
         deadline(),
     ]
+
+
+@level(6, "Two colours in a chain: the stone for the red door lies on a blue trapdoor, and the "
+          "blue button waits under the ice. Fetch the cookie from the belt's far end and turn "
+          "back in time, then set the chain going: blue lets the stone fall, red lets Junior out.")
+def level_6():
+    return header(4, tale=TALE) + [
+        belt("Elevator", -0.5, 0.0, left=False, speed=1),
+        junior(0.5, 0.9),
+        door("Door_Red", 1.3, 0.45),
+        cookie(-2.6, 0.9),
+        ground("Ground_L", -3, -3.8, 2),
+    ] + spikes("Spike", [-3.5, -2.5], -3.3) + [
+        ground("Ground_S", 2.8, -3.8, 2),
+        senior(2.8),
+        ground("Ground_RB", 5.4, 0.3, 2),
+        button("Button_Red", 5.4, 0.6),
+        door("Trapdoor_Blue", 6.4, 2.0, rotation=90, colour="Blue"),
+        stone("Stone", 5.4, 2.76),
+        block("Stop", 4.68, 2.6, 0.4, 0.64),
+        ground("Ground_BB", -5.3, -3.8, 2),
+        button("Button_Blue", -5.3, -3.5, colour="Blue"),
+    ] + post_gate("Monster_B", -5.3, top=-0.54, post_top=-1.5, colour="blue", weight="ice") + [
+        monster("Monster_C", -5.3, -1.02, colour="yellow", shape="wide"),
+        deadline(),
+    ]
