@@ -194,3 +194,31 @@ def level_6():
         monster("Monster_C", -5.3, -1.02, colour="yellow", shape="wide"),
         deadline(),
     ]
+
+
+@level(7, "Two ramps hang under hovering Junior, a red one that throws him right and a blue one "
+          "that throws him left, each opened by its own button. Clear both, then let him go as "
+          "the cookie passes.")
+def level_7():
+    return header(3, tale=TALE) + [
+        junior(0, 2.5, fly=True),
+        door("Ramp_Red", 0.92, 0.53, rotation=50),
+        door("Ramp_Blue", -0.92, -1.47, rotation=-50, colour="Blue"),
+        waypoint("WayPoint_1", -2.0, 0.0),
+        waypoint("WayPoint_2", 2.0, 0.0),
+        cookie(-0.5, 0.0, points=["WayPoint_1", "WayPoint_2"], speed=2.0),
+        ground("Ground_S", 0, -3.8, 2),
+        senior(0),
+        ground("Ground_R", 3, -3.8, 2),
+    ] + spikes("Spike_R", [2.5, 3.5], -3.3) + [
+        ground("Ground_L", -3, -3.8, 2),
+    ] + spikes("Spike_L", [-3.5, -2.5], -3.3) + [
+        ground("Ground_RB", 5.5, -3.8, 2),
+        button("Button_Red", 5.5, -3.5),
+    ] + post_gate("Monster_R", 5.5) + [
+        monster("Monster_D", 5.5, -0.06 + 0.98, colour="yellow"),
+        ground("Ground_BB", -5.5, -3.8, 2),
+        button("Button_Blue", -5.5, -3.5, colour="Blue"),
+    ] + post_gate("Monster_B", -5.5, colour="blue", weight="ice") + [
+        deadline(),
+    ]
