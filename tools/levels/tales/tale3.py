@@ -222,3 +222,33 @@ def level_7():
     ] + post_gate("Monster_B", -5.5, colour="blue", weight="ice") + [
         deadline(),
     ]
+
+
+@level(8, "Junior waits on a blue trapdoor; the stone that opens it lies on a red one. Pop the "
+          "monster over the red button, and he drops onto a belt to the spikes: let him ride "
+          "through the cookie, then turn that belt and the one below in time.")
+def level_8():
+    return header(3, tale=TALE) + [
+        door("Trapdoor_Blue", -1.0, 2.2, rotation=-90, colour="Blue"),
+        junior(-0.5, 2.93),
+        belt("Elevator_A", 0.6, 0.2, left=False, speed=1.5),
+        cookie(2.45, 1.1),
+        belt("Elevator_B", -2.6, -1.9, left=True, speed=1.5),
+        ground("Ground_S", 0.2, -3.8, 2),
+        senior(0.2),
+        ground("Ground_L", -5, -3.8, 2),
+    ] + spikes("Spike_L", [-5.5, -4.5], -3.3) + [
+        ground("Ground_R", 3.5, -3.8, 2),
+    ] + spikes("Spike_R", [3.0, 4.0], -3.3) + [
+        ground("Ground_BB", 5.5, -3.8, 2),
+        button("Button_Blue", 5.9, -3.5, colour="Blue"),
+        door("Trapdoor_Red", 4.1, -0.8, rotation=-90),
+        stone("Stone", 4.62, -0.04),
+        ground("Ground_RB", -5.3, 0.4, 2),
+        button("Button_Red", -5.3, 0.7),
+        block("Post_L", -6.05, 1.2, 0.4, 1.0),
+        block("Post_R", -4.55, 1.2, 0.4, 1.0),
+        monster("Monster_R", -5.3, 2.18, colour="red", shape="wide"),
+        stone("Stone_R", -5.3, 3.16),
+        deadline(),
+    ]
