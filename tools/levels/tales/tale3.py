@@ -42,14 +42,14 @@ def belt(name, x, y, left=True, speed=None):
     return obj
 
 
-def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None):
+def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None, base=-3.5):
     """A wide monster lying on two posts over a floor button at (x, -3.5), the weight on it:
     pop the monster and the weight drops onto the button. The posts are 0.4 wide with a gap
     of 1.1, their tops at `top`."""
-    h = (top if post_top is None else post_top) + 3.5
+    h = (top if post_top is None else post_top) - base
     objs = []
     for side, dx in (("L", -0.75), ("R", 0.75)):
-        objs.append(block("%s_Post%s" % (prefix, side), x + dx, -3.5 + h / 2, 0.4, h))
+        objs.append(block("%s_Post%s" % (prefix, side), x + dx, base + h / 2, 0.4, h))
     objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
     if weight == "stone":
         objs.append(stone(prefix + "_Stone", x, top + 1.46))
@@ -250,5 +250,37 @@ def level_8():
         block("Post_R", -4.55, 1.2, 0.4, 1.0),
         monster("Monster_R", -5.3, 2.18, colour="red", shape="wide"),
         stone("Stone_R", -5.3, 3.16),
+        deadline(),
+    ]
+
+
+@level(9, "Three colours: a red ramp and a blue ramp hang under hovering Junior. The blue one "
+          "has its own button; the red one's stone lies on a green trapdoor, opened by the "
+          "green button. Clear both ways, then let him go as the cookie passes.")
+def level_9():
+    return header(3, tale=TALE) + [
+        junior(0, 2.5, fly=True),
+        door("Ramp_Red", 0.92, 0.53, rotation=50),
+        door("Ramp_Blue", -0.92, -1.47, rotation=-50, colour="Blue"),
+        waypoint("WayPoint_1", -2.1, 0.0),
+        waypoint("WayPoint_2", 2.1, 0.0),
+        cookie(0.5, 0.0, points=["WayPoint_1", "WayPoint_2"], speed=2.1),
+        ground("Ground_S", 0, -3.8, 2),
+        senior(0),
+        ground("Ground_R", 3, -3.8, 2),
+    ] + spikes("Spike_R", [2.5, 3.5], -3.3) + [
+        ground("Ground_L", -3, -3.8, 2),
+    ] + spikes("Spike_L", [-3.5, -2.5], -3.3) + [
+        ground("Ground_RB", 5.5, -3.8, 2),
+        button("Button_Red", 5.9, -3.5),
+        door("Trapdoor_Green", 4.1, -0.8, rotation=-90, colour="Green"),
+        stone("Stone", 4.62, -0.04),
+        ground("Ground_GB", 5.3, 1.0, 2),
+        button("Button_Green", 5.3, 1.3, colour="Green"),
+    ] + post_gate("Monster_G", 5.3, top=2.0, base=1.3, colour="yellow") + [
+        ground("Ground_BB", -5.5, -3.8, 2),
+        button("Button_Blue", -5.5, -3.5, colour="Blue"),
+    ] + post_gate("Monster_B", -5.5, colour="blue", weight="ice") + [
+        monster("Monster_D", -5.5, 0.94, colour="red"),
         deadline(),
     ]
