@@ -284,3 +284,28 @@ def level_9():
         monster("Monster_D", -5.5, 0.94, colour="red"),
         deadline(),
     ]
+
+
+@level(10, "A breather: the ring puts a stone on the monsters over the button, whose red ramp "
+           "hangs under hovering Junior and would throw him into the spikes. Clear the ramp, "
+           "then let him go as the cookie passes.")
+def level_10():
+    return header(3, tale=TALE) + [
+        junior(0.5, 2.5, fly=True),
+        door("Ramp", -0.42, 0.43, rotation=-50),
+        waypoint("WayPoint_1", -0.8, 0.0),
+        waypoint("WayPoint_2", 1.8, 0.0),
+        cookie(-0.3, 0.0, points=["WayPoint_1", "WayPoint_2"], speed=1.3),
+        ground("Ground_S", 0.5, -3.8, 2),
+        senior(0.5),
+        ground("Ground_L", -2.5, -3.8, 2),
+    ] + spikes("Spike", [-3.0, -2.0], -3.3) + [
+        ground("Ground_B", -5.3, -3.8, 2),
+        button("Button", -5.3, -3.5),
+    ] + post_gate("Monster_S", -5.3, top=-0.54, post_top=-1.5, colour="blue", weight=None) + [
+        monster("Monster_T", -5.3, -1.02, colour="yellow", shape="wide"),
+        attachment("Ring", -5.3, 0.92),
+        monster("Monster_D", 4.5, -3.02, colour="red"),
+        ground("Ground_D", 4.5, -3.8, 1),
+        deadline(),
+    ]
