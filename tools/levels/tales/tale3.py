@@ -309,3 +309,30 @@ def level_10():
         ground("Ground_D", 4.5, -3.8, 1),
         deadline(),
     ]
+
+
+@level(11, "Jumpers at an angle: Junior waits on a red trapdoor over a slanted jumper that throws "
+           "him over the wall to Senior. Open the trapdoor as the cookie comes down across the "
+           "arc; popping the jumper drops him into the spikes.")
+def level_11():
+    return header(2, tale=TALE) + [
+        door("Trapdoor", -0.3, 1.6, rotation=-90),
+        junior(0.2, 2.33, jump=250),
+        jumper("Jumper", 0.3, -1.3, rotation=-35),
+        ground("Ground_J", 0.5, -3.8, 2),
+    ] + spikes("Spike_J", [0.0, 1.0], -3.3) + [
+        block("Wall", 1.9, -2.3, 0.4, 2.4),
+        ground("Ground_S", 3.7, -3.8, 2),
+        senior(3.7),
+        waypoint("WayPoint_1", 2.3, 3.1),
+        waypoint("WayPoint_2", 2.3, -1.9),
+        cookie(2.3, 0.6, points=["WayPoint_1", "WayPoint_2"], speed=2.5),
+        ground("Ground_B", -4.5, -3.8, 2),
+        button("Button", -4.5, -3.5),
+    ] + post_gate("Monster_S", -4.5, top=-0.54, post_top=-1.5, colour="blue") + [
+        monster("Monster_T", -4.5, -1.02, colour="yellow", shape="wide"),
+        monster("Monster_D", -4.5, 1.9, colour="red"),
+        ground("Ledge", -2.3, 0.3, 1),
+        monster("Monster_E", -2.3, 1.08, colour="green"),
+        deadline(),
+    ]
