@@ -336,3 +336,31 @@ def level_11():
         monster("Monster_E", -2.3, 1.08, colour="green"),
         deadline(),
     ]
+
+
+@level(12, "Into a portal: Junior waits on a red trapdoor over a slanted jumper that throws him "
+           "into a portal, and its partner drops him onto Senior. Open the trapdoor as the cookie "
+           "comes by the way out; popping the jumper drops him into the spikes.")
+def level_12():
+    return header(2, tale=TALE) + [
+        door("Trapdoor", -3.65, 2.4, rotation=-90),
+        junior(-3.2, 3.13, jump=250),
+        block("Stop", -2.53, 3.08, 0.4, 0.8),
+        jumper("Jumper", -3.2, -1.6, rotation=-30),
+        ground("Ground_J", -3.5, -3.8, 2),
+    ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
+        portal("Portal_A", -1.15, -0.3, "Portal_B"),
+        portal("Portal_B", 3.5, 0.0, "Portal_A"),
+        ground("Ground_S", 4.8, -3.8, 2),
+        senior(4.8),
+        waypoint("WayPoint_1", 2.7, -2.2),
+        cookie(5.9, 1.0, points=["WayPoint_1"], speed=3.0, delay=0.5),
+        ground("Ground_B", 0.6, -3.8, 2),
+        button("Button", 0.6, -3.5),
+    ] + post_gate("Monster_S", 0.6, top=-0.54, post_top=-1.5, colour="blue") + [
+        monster("Monster_T", 0.6, -1.02, colour="yellow", shape="wide"),
+        monster("Monster_D", 0.6, 1.9, colour="red"),
+        ground("Ledge", -5.6, 0.2, 1),
+        monster("Monster_E", -5.6, 0.98, colour="green"),
+        deadline(),
+    ]
