@@ -364,3 +364,26 @@ def level_12():
         monster("Monster_E", -5.6, 0.98, colour="green"),
         deadline(),
     ]
+
+
+@level(13, "The belt presses Junior against a red door; past it he drops into a portal whose "
+           "partner hangs over Senior. Fetch the cookie from the belt's far end and turn back in "
+           "time, then drop the stone through both monsters onto the button.")
+def level_13():
+    return header(4, tale=TALE) + [
+        belt("Elevator", -0.5, 0.0, left=False, speed=1),
+        junior(0.5, 0.9),
+        door("Door", 1.3, 0.45),
+        cookie(-2.7, 0.9),
+        ground("Ground_L", -3, -3.8, 2),
+    ] + spikes("Spike", [-3.5, -2.5], -3.3) + [
+        portal("Portal_A", 2.1, -0.9, "Portal_B", colour="orange"),
+        portal("Portal_B", 4.3, 0.8, "Portal_A", colour="orange"),
+        ground("Ground_S", 4.5, -3.8, 2),
+        senior(4.5),
+        ground("Ground_B", -5.3, -0.8, 2),
+        button("Button", -5.3, -0.5),
+    ] + post_gate("Monster_S", -5.3, top=1.46, post_top=0.5, base=-0.5, colour="blue") + [
+        monster("Monster_T", -5.3, 0.98, colour="yellow", shape="wide"),
+        deadline(),
+    ]
