@@ -387,3 +387,33 @@ def level_13():
         monster("Monster_T", -5.3, 0.98, colour="yellow", shape="wide"),
         deadline(),
     ]
+
+
+@level(14, "Jumper, portal and belt: the slanted jumper throws Junior into a portal, and its "
+           "partner drops him onto a belt running to the spikes; turn it towards Senior. Open "
+           "the trapdoor as the cookie comes by the way out; popping the jumper ends in spikes.")
+def level_14():
+    return header(2, tale=TALE) + [
+        door("Trapdoor", -3.65, 1.4, rotation=-90),
+        junior(-3.2, 2.13, jump=250),
+        block("Stop", -2.53, 2.08, 0.4, 0.8),
+        jumper("Jumper", -3.2, -1.6, rotation=-30),
+        ground("Ground_J", -3.5, -3.8, 2),
+    ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
+        portal("Portal_A", -1.15, -0.3, "Portal_B"),
+        portal("Portal_B", 1.8, 2.2, "Portal_A"),
+        belt("Elevator", 1.6, -1.05, left=True, speed=1),
+        ground("Ground_P", -0.5, -3.8, 2),
+    ] + spikes("Spike_P", [-1.0, 0.0], -3.3) + [
+        ground("Ground_S", 4.3, -3.8, 2),
+        senior(4.3),
+        waypoint("WayPoint_1", 0.4, 1.3),
+        cookie(4.7, 1.3, points=["WayPoint_1"], speed=3.0, delay=0.5),
+        ground("Ground_B", -5.5, -3.8, 2),
+        button("Button", -5.5, -3.5),
+    ] + post_gate("Monster_S", -5.5, colour="blue") + [
+        monster("Monster_D", -5.5, 0.94, colour="red"),
+        ground("Ledge", 5.8, 1.9, 1),
+        monster("Monster_E", 5.8, 2.68, colour="green"),
+        deadline(),
+    ]
