@@ -417,3 +417,38 @@ def level_14():
         monster("Monster_E", 5.8, 2.68, colour="green"),
         deadline(),
     ]
+
+
+@level(15, "Everything at once: the ice waits on the monster over the blue button; blue "
+           "slides away the trapdoor under the red door's stone; red drops Junior onto the "
+           "slanted jumper, into the portal and onto a belt that runs to the spikes. Time the "
+           "first pop for the cookie and turn the belt in time; the jumper must not be popped.")
+def level_15():
+    return header(2, tale=TALE) + [
+        door("Trapdoor", -3.65, 1.4, rotation=-90),
+        junior(-3.2, 2.13, jump=250),
+        block("Stop", -2.53, 2.08, 0.4, 0.8),
+        jumper("Jumper", -3.2, -1.6, rotation=-30),
+        ground("Ground_J", -3.5, -3.8, 2),
+    ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
+        portal("Portal_A", -1.15, -0.3, "Portal_B", colour="berry"),
+        portal("Portal_B", 1.8, 2.2, "Portal_A", colour="berry"),
+        belt("Elevator", 1.6, -1.05, left=True, speed=1),
+        ground("Ground_P", -0.5, -3.8, 2),
+    ] + spikes("Spike_P", [-1.0, 0.0], -3.3) + [
+        ground("Ground_S", 4.3, -3.8, 2),
+        senior(4.3),
+        waypoint("WayPoint_1", 0.2, 1.1),
+        cookie(4.0, 1.1, points=["WayPoint_1"], speed=3.6, delay=0.6),
+        ground("Ground_B", -5.5, -3.8, 2),
+        button("Button_Red", -5.7, -3.5),
+        door("Trapdoor_Blue", -3.9, -1.5, rotation=90, colour="Blue"),
+        stone("Stone", -4.42, -0.74),
+        monster("Monster_D", -4.42, 0.24, colour="red"),
+        ground("Ledge", 5.3, 1.0, 2),
+        button("Button_Blue", 5.3, 1.3, colour="Blue"),
+    ] + post_gate("Monster_B", 5.3, top=2.0, base=1.3, colour="blue", weight="ice") + [
+        ground("Ledge_E", -5.6, 1.6, 1),
+        monster("Monster_E", -5.6, 2.38, colour="green"),
+        deadline(),
+    ]
