@@ -129,7 +129,8 @@ def level_3():
           "button. Pop that monster when the cookie is coming and the trapdoor lets Junior fall "
           "through it onto Senior.",
        waives=[("3", "introduces the dropping ring with its hint card: one tap is the lesson"),
-               ("3b", "introduces the dropping ring with its hint card: one tap is the lesson")])
+               ("3b", "introduces the dropping ring with its hint card: one tap is the lesson"),
+               ("4", "a single tap wins: there is no order to choose")])
 def level_4():
     return header(1, tale=TALE) + [
         door("Trapdoor", -0.55, 1.0, rotation=-90),
