@@ -1,7 +1,7 @@
 """Tale 3's layouts, first half: Level_3_1 .. Level_3_15 (written by tools/levels/make_tale.py 3)."""
 
-from levels import (attachment, button, cookie, deadline, door, elevator, floor, ground,
-                    hand, header, jumper, junior, monster, pillar, portal, senior,
+from levels import (attachment, belt, button, cookie, deadline, door, elevator, floor, ground,
+                    hand, header, jumper, junior, monster, pillar, portal, post, senior,
                     spike, spikes, stone, tutorial, waypoint, register)
 
 TALE = 3
@@ -27,21 +27,6 @@ def gate(prefix, x, shelf_y, colour="red", weight="stone"):
     return objs
 
 
-def block(name, x, y, w, h):
-    """A fixed block of pillar, w x h, centred on (x, y)."""
-    return {"name": name, "position": [x, y], "components": [
-        {"type": "BoxCollider2D", "size": [w, h]},
-        {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [w, h],
-         "sortingOrder": 1}]}
-
-
-def belt(name, x, y, left=True, speed=None):
-    """An elevator drawn 1.8 times as thick, so that a finger finds it."""
-    obj = elevator(name, x, y, left=left, speed=speed)
-    obj["scale"] = [1, 1.8]
-    return obj
-
-
 def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None, base=-3.5):
     """A wide monster lying on two posts over a floor button at (x, -3.5), the weight on it:
     pop the monster and the weight drops onto the button. The posts are 0.4 wide with a gap
@@ -49,7 +34,7 @@ def post_gate(prefix, x, top=-1.5, colour="red", weight="stone", post_top=None, 
     h = (top if post_top is None else post_top) - base
     objs = []
     for side, dx in (("L", -0.75), ("R", 0.75)):
-        objs.append(block("%s_Post%s" % (prefix, side), x + dx, base + h / 2, 0.4, h))
+        objs.append(post("%s_Post%s" % (prefix, side), x + dx, base + h / 2, h, 0.4))
     objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
     if weight == "stone":
         objs.append(stone(prefix + "_Stone", x, top + 1.46))
@@ -135,7 +120,7 @@ def level_4():
     return header(1, tale=TALE) + [
         door("Trapdoor", -0.55, 1.0, rotation=-90),
         junior(0, 1.73),
-        block("Stop", 0.66, 1.78, 0.4, 1.0),
+        post("Stop", 0.66, 1.78, 1.0, 0.4),
         waypoint("WayPoint_1", -1.9, -0.3),
         waypoint("WayPoint_2", 1.9, -0.3),
         cookie(-0.5, -0.3, points=["WayPoint_1", "WayPoint_2"], speed=1.9),
@@ -188,7 +173,7 @@ def level_6():
         button("Button_Red", 5.4, 0.6),
         door("Trapdoor_Blue", 6.4, 2.0, rotation=90, colour="Blue"),
         stone("Stone", 5.4, 2.76),
-        block("Stop", 4.68, 2.6, 0.4, 0.64),
+        post("Stop", 4.68, 2.6, 0.64, 0.4),
         ground("Ground_BB", -5.3, -3.8, 2),
         button("Button_Blue", -5.3, -3.5, colour="Blue"),
     ] + post_gate("Monster_B", -5.3, top=-0.54, post_top=-1.5, colour="blue", weight="ice") + [
@@ -247,8 +232,8 @@ def level_8():
         stone("Stone", 4.62, -0.04),
         ground("Ground_RB", -5.3, 0.4, 2),
         button("Button_Red", -5.3, 0.7),
-        block("Post_L", -6.05, 1.2, 0.4, 1.0),
-        block("Post_R", -4.55, 1.2, 0.4, 1.0),
+        post("Post_L", -6.05, 1.2, 1.0, 0.4),
+        post("Post_R", -4.55, 1.2, 1.0, 0.4),
         monster("Monster_R", -5.3, 2.18, colour="red", shape="wide"),
         stone("Stone_R", -5.3, 3.16),
         deadline(),
@@ -322,7 +307,7 @@ def level_11():
         jumper("Jumper", 0.3, -1.3, rotation=-35),
         ground("Ground_J", 0.5, -3.8, 2),
     ] + spikes("Spike_J", [0.0, 1.0], -3.3) + [
-        block("Wall", 1.9, -2.3, 0.4, 2.4),
+        post("Wall", 1.9, -2.3, 2.4, 0.4),
         ground("Ground_S", 3.7, -3.8, 2),
         senior(3.7),
         waypoint("WayPoint_1", 2.3, 3.1),
@@ -346,7 +331,7 @@ def level_12():
     return header(2, tale=TALE) + [
         door("Trapdoor", -3.65, 2.4, rotation=-90),
         junior(-3.2, 3.13, jump=250),
-        block("Stop", -2.53, 3.08, 0.4, 0.8),
+        post("Stop", -2.53, 3.08, 0.8, 0.4),
         jumper("Jumper", -3.2, -1.6, rotation=-30),
         ground("Ground_J", -3.5, -3.8, 2),
     ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
@@ -397,7 +382,7 @@ def level_14():
     return header(2, tale=TALE) + [
         door("Trapdoor", -3.65, 1.4, rotation=-90),
         junior(-3.2, 2.13, jump=250),
-        block("Stop", -2.53, 2.08, 0.4, 0.8),
+        post("Stop", -2.53, 2.08, 0.8, 0.4),
         jumper("Jumper", -3.2, -1.6, rotation=-30),
         ground("Ground_J", -3.5, -3.8, 2),
     ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
@@ -428,7 +413,7 @@ def level_15():
     return header(2, tale=TALE) + [
         door("Trapdoor", -3.65, 1.4, rotation=-90),
         junior(-3.2, 2.13, jump=250),
-        block("Stop", -2.53, 2.08, 0.4, 0.8),
+        post("Stop", -2.53, 2.08, 0.8, 0.4),
         jumper("Jumper", -3.2, -1.6, rotation=-30),
         ground("Ground_J", -3.5, -3.8, 2),
     ] + spikes("Spike_J", [-4.0, -3.0], -3.3) + [
