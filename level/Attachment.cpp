@@ -2,10 +2,20 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 
 namespace wr {
+
+void Attachment::Awake() {
+    animator_ = gameObject().GetComponent<Animator>();
+    if (animator_) animator_->enabled = false;
+}
+
+void Attachment::FixedUpdate() {
+    if (animator_) animator_->Advance(TimeState::kFixedDeltaTime);
+}
 
 void Attachment::AddAttachementOnScene() {
     if (attachement.empty()) {

@@ -308,6 +308,28 @@ TEST(LevelRunner, ATapMadeMidFrameLandsOnTheNextStepAsItsReplayDoes) {
     }
 }
 
+// An object an animation drops (the attachment's stone) appears on the same physics step
+// whatever the frames are like, as the physics it joins.
+TEST(LevelRunner, AnAnimationDropLandsOnTheSameStepAtAnyFrameRate) {
+    EnsureLevelTypes();
+    const auto droppedAfter = [&](double rate, double jitter) {
+        LevelRunOptions options;
+        options.frameRate = rate;
+        options.frameJitter = jitter;
+        LevelRunner runner(options);
+        EXPECT_TRUE(runner.Load(FixtureSource("attachment_drop"))) << runner.error();
+        const long long start = runner.runtime().time().physicsSteps;
+        for (int frame = 0; frame < 600 && !runner.FindLevelObject("Stone"); ++frame)
+            runner.StepFrame();
+        return runner.runtime().time().physicsSteps - start;
+    };
+    const long long at60 = droppedAfter(60, 0);
+    EXPECT_NEAR(at60 * 0.02, 1, 0.05);
+    for (const auto& [rate, jitter] :
+         {std::pair{30.0, 0.0}, std::pair{75.0, 0.0}, std::pair{144.0, 0.0}, std::pair{60.0, 0.5}})
+        EXPECT_EQ(droppedAfter(rate, jitter), at60) << rate << " Hz, jitter " << jitter;
+}
+
 TEST(LevelRunner, AnObjectTapLandsOnTheObjectAndCountsOnePop) {
     EnsureLevelTypes();
     LevelRunner runner;

@@ -36,7 +36,8 @@ TEST_F(MarkerTest, AnAttachmentDropsItsObjectWhereItStands) {
     ASSERT_NE(dropped, nullptr);
     EXPECT_NEAR(level.step() * 0.02, 1, 0.05);  // its animation drops it after one second
     EXPECT_NEAR(dropped->WorldPosition().x, 2, 1e-4);
-    EXPECT_NEAR(dropped->WorldPosition().y, 3, 1e-4);
+    // Dropped on a physics step, it has fallen through that one step when it is first seen.
+    EXPECT_NEAR(dropped->WorldPosition().y, 3, 0.01);
     ASSERT_NE(dropped->GetComponent<Stone>(), nullptr);
     level.Seconds(3);
     EXPECT_EQ(level.game.runtime.Find("Stone"), dropped);  // it stays
