@@ -16,14 +16,18 @@ def level(number, comment, waives=None):
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 
 
-@level(1, "The first pop: Junior sits on a monster on sleeping Senior, who has the cookie on his "
-          "head. Tap the monster.")
+TUTORIAL_TAP = "first tutorial: one obvious tap is the lesson"
+
+
+@level(1, "The first pop: Junior sits on a monster on sleeping Senior, and the cookie waits "
+          "beside it. Tap the monster.",
+       waives=[("3", TUTORIAL_TAP), ("3b", TUTORIAL_TAP)])
 def level_1():
     return header(1) + floor() + [
         senior(0),
         monster("Monster_1", 0, -1.82, hint="Hand_1", que=0),
-        junior(0, -0.88),
-        cookie(0, -2.4),
+        junior(0.3, -0.88),
+        cookie(0.9, -1.65),
         tutorial(0, -1.82, "pop", [0, 3.67], [0, 2.0]),
         hand("Hand_1", 0.06, -2.2),
         deadline(),
@@ -31,14 +35,16 @@ def level_1():
 
 
 @level(2, "Two monsters under Junior: pop them one after the other; the hints show the order. "
-          "The cookie waits on Senior's head.")
+          "The cookie waits beside them, over Senior's shoulder.",
+       waives=[("3", "second tutorial: the hints show every tap"),
+               ("3b", "second tutorial: the hints show every tap")])
 def level_2():
     return header(2) + floor() + [
         senior(0),
         monster("Monster_A", 0, -1.82, hint="Hand_A", que=0),
         monster("Monster_B", 0, -0.86, colour="blue", hint="Hand_B", que=1),
-        junior(0, 0.08),
-        cookie(0, -2.4),
+        junior(0.3, 0.08),
+        cookie(0.9, -1.65),
         tutorial(0, -0.86, "goal", [-3.6, 2.3], [-1.4, 1.5], arrow_rotation=-28),
         hand("Hand_A", 0.06, -2.2),
         hand("Hand_B", 0.06, -2.2),
