@@ -54,7 +54,9 @@ def level_2():
 
 @level(3, "The cookie rolls to and fro across Senior's shoulders: Junior gets it only if he "
           "lands while it passes. Two monsters under him; the one on the shelf is only a "
-          "waste of a pop.")
+          "waste of a pop.",
+       waives=[("3", "third tutorial: the cookie's timing is the lesson, two taps its whole "
+                     "choice")])
 def level_3():
     return header(2) + floor() + [
         senior(-2),
