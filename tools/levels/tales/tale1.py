@@ -74,7 +74,9 @@ def level_3():
 
 @level(4, "Wings: Junior hovers until tapped, over a monster on Senior. The cookie travels "
           "between them: let him go at the right moment to fall through it, then pop the "
-          "monster.")
+          "monster.",
+       waives=[("3", "introduces the wings: the one timed release is the lesson"),
+               ("3b", "introduces the wings: the one timed release is the lesson")])
 def level_4():
     return header(2) + floor() + [
         senior(0),
