@@ -92,20 +92,23 @@ def level_4():
 
 
 @level(5, "Ice and stone: the frozen monster and the stone do not pop; tapping them is no "
-          "help. Junior stands across two columns of monsters on Senior: the one that goes "
-          "first decides where he lands, and the cookie lies on one side only.")
+          "help. Junior stands across two columns on Senior, with spikes at his sides: pop the "
+          "top of the icy column and he tips onto the slippery ice and off; go down the other "
+          "column and he tips right through the cookie.",
+       waives=[("3", "introduces ice and stone: tapping them costs nothing, which is the "
+                     "lesson, so random taps on them are free")])
 def level_5():
-    return header(2) + floor() + [
+    return header(2) + floor() + spikes("Spike_L", [-4.5, -3.5], -3.3) + spikes(
+        "Spike_R", [-0.5, 0.5], -3.3) + [
         senior(-2),
-        monster("Monster_A", -2.5, -1.82),
+        monster("IceMonster", -2.5, -1.82, ice=True),
         monster("Monster_B", -1.5, -1.82, colour="blue"),
         monster("Monster_C", -2.5, -0.86, colour="yellow"),
         monster("Monster_D", -1.5, -0.86, colour="red"),
         junior(-2.0, 0.08),
-        cookie(-1.45, -2.45),
-        monster("IceMonster", 2, -3.02, ice=True),
-        stone("Stone", 2, -2.04),
-        tutorial(2, -3.02, "ice", [0, 4.1], [0, 2.6]),
+        cookie(-1.0, 0.1),
+        stone("Stone", 3, -3.0),
+        tutorial(-2.5, -1.82, "ice", [-2.2, 3.3], [-1.2, 1.0], arrow_rotation=-50),
         deadline(),
     ]
 
