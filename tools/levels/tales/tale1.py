@@ -12,6 +12,16 @@ def level(number, comment, waives=None):
     return register(LEVELS, number, comment, waives)
 
 
+def belt(name, x, y, **fields):
+    """An elevator whose belt is 0.9 thick (drawn to match), so that a finger a little off
+    its middle still lands on it; its top is 0.45 above (x, y)."""
+    obj = elevator(name, x, y, **fields)
+    obj.setdefault("components", []).extend([
+        {"type": "BoxCollider2D", "size": [4, 0.9]},
+        {"type": "SpriteRenderer", "size": [4, 1.2]}])
+    return obj
+
+
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 
@@ -113,22 +123,22 @@ def level_5():
     ]
 
 
-@level(6, "The elevator: a tap reverses the belt, and that counts as a pop. It carries Junior "
-          "towards the spikes, where the monster ahead of him bursts; reversed, it carries him "
-          "off its right end onto two monsters on Senior. Wait a little for the cookie near "
-          "the left end, but not too long.")
+@level(6, "The elevator: a tap reverses the belt, and that counts as a pop. Pop the monster "
+          "under Junior and he drops onto the belt, which carries him towards the spikes; "
+          "reversed, it carries him off its right end onto the monster on Senior. Wait for the "
+          "cookie near the left end, but not too long.")
 def level_6():
-    return header(3) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 0, speed=1, hint="Hand_E", que=0),
-        junior(1.5, 0.7),
-        monster("Monster_1", 0, 0.73, colour="blue"),
-        cookie(-1.9, 1.3),
+    return header(3) + floor() + spikes("Spike", [-4, -3, -2, -1, 0, 1, 1.5], -3.3) + [
+        belt("Elevator", 0, 0, speed=1.5, hint="Hand_E", que=1),
+        monster("Monster_J", 1.4, 1.3, colour="blue", static=True, hint="Hand_J", que=0),
+        junior(1.4, 2.25),
+        cookie(-1.2, 0.9),
         senior(3.0),
-        monster("Monster_2", 3.0, -1.82),
-        monster("Monster_3", 3.0, -0.86, colour="yellow"),
-        pillar("Wall", 4.7, -2.0, 3),
+        monster("Monster_2", 3.0, -1.82, colour="yellow"),
+        pillar("Wall", 4.5, -2.0, 3),
         tutorial(0, 0, "elevator", [-4.3, 1.7], [-2.55, 0.55], arrow_rotation=-30),
-        hand("Hand_E", 1.06, -0.38),
+        hand("Hand_J", 1.46, 0.92),
+        hand("Hand_E", 0.06, -0.38),
         deadline(),
     ]
 
