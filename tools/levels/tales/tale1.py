@@ -145,10 +145,13 @@ def level_6():
 
 @level(7, "A floor button opens the doors of its colour. Junior stands across a trapdoor and "
           "two monsters on Senior: pop the monsters and he drops to the right; drop the stone "
-          "on the button through its two flat monsters and the trapdoor slides away under "
-          "him, down to the cookie on the left.")
+          "on the button through its two monsters and the trapdoor slides away under him, down "
+          "to the cookie on the left.",
+       waives=[("3", "introduces the button: both ways down are the lesson, the plain one and "
+                     "the one through the button, so random taps find one of them")])
 def level_7():
-    return header(2) + floor() + [
+    return header(2) + floor() + spikes("Spike_L", [-4.5, -3.5], -3.3) + spikes(
+        "Spike_R", [-0.5, 0.5], -3.3) + [
         senior(-2),
         door("Trapdoor", -2.05, -0.66, rotation=90),
         monster("Monster_A", -1.5, -1.82, colour="blue"),
@@ -158,14 +161,13 @@ def level_7():
         button("Button", 3, -3.5),
         ground("Shelf_L", 1.95, -1.4, 1),
         ground("Shelf_R", 4.05, -1.4, 1),
-        monster("Monster_1", 3, -0.86, scale=[1.6, 0.5]),
+        monster("Monster_1", 3, -0.6, shape="wide"),
         ground("Shelf_L2", 1.95, 0.3, 1),
         ground("Shelf_R2", 4.05, 0.3, 1),
-        monster("Monster_2", 3, 0.84, colour="yellow", scale=[1.6, 0.5], hint="Hand_1",
-                que=0),
-        stone("Stone", 3, 1.56),
+        monster("Monster_2", 3, 1.1, colour="yellow", shape="wide", hint="Hand_1", que=0),
+        stone("Stone", 3, 2.1),
         tutorial(3, -3.2, "button", [-2.9, 5.05], [-1.25, 4.35], arrow_rotation=-20),
-        hand("Hand_1", 3.06, 0.46),
+        hand("Hand_1", 3.06, 0.72),
         deadline(),
     ]
 
