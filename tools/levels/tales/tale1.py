@@ -177,7 +177,7 @@ def level_7():
           "Senior he comes out, and only one way ends at the cookie.")
 def level_8():
     return header(3) + [
-        ground("Ground_R", 3, -3.8, 6),
+        ground("Ground_R", 3, -3.8, 2),
         senior(3),
         monster("Monster_W", 3, -1.82, colour="blue", shape="wide"),
         monster("Monster_L1", -3.5, -1.3, static=True),
@@ -189,7 +189,7 @@ def level_8():
         portal("Portal_B", 2.5, 0.3, "Portal_A"),
         portal("Portal_C", -2.5, -3.6, "Portal_D", colour="orange"),
         portal("Portal_D", 3.5, 0.3, "Portal_C", colour="orange"),
-        cookie(3.6, -1.95),
+        cookie(3.6, -0.6),
         tutorial(-3.5, -2.9, "portal", [0, 5.4], [0, 3.9]),
         hand("Hand_L", -3.44, -0.72),
         deadline(),
