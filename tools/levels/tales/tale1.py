@@ -34,7 +34,7 @@ TUTORIAL_TAP = "first tutorial: one obvious tap is the lesson"
        waives=[("3", TUTORIAL_TAP), ("3b", TUTORIAL_TAP)])
 def level_1():
     return header(1) + floor() + [
-        senior(0),
+        senior(2.8),
         monster("Monster_1", 0, -1.82, hint="Hand_1", que=0),
         junior(0.3, -0.88),
         cookie(0.9, -1.65),
@@ -50,7 +50,7 @@ def level_1():
                ("3b", "second tutorial: the hints show every tap")])
 def level_2():
     return header(2) + floor() + [
-        senior(0),
+        senior(2.8),
         monster("Monster_A", 0, -1.82, hint="Hand_A", que=0),
         monster("Monster_B", 0, -0.86, colour="blue", hint="Hand_B", que=1),
         junior(0.3, 0.08),
@@ -89,7 +89,7 @@ def level_3():
                ("3b", "introduces the wings: the one timed release is the lesson")])
 def level_4():
     return header(2) + floor() + [
-        senior(0),
+        senior(2.8),
         monster("Monster_1", 0, -1.82, colour="yellow", hint="Hand_M", que=1),
         junior(0, 1.6, fly=True, hint="Hand_J", que=0),
         waypoint("WayPoint_1", 3, 0.35),
@@ -133,7 +133,7 @@ def level_6():
         monster("Monster_J", 1.4, 1.3, colour="blue", static=True, hint="Hand_J", que=0),
         junior(1.4, 2.25),
         cookie(-1.2, 0.9),
-        senior(3.0),
+        senior(2.8),
         monster("Monster_2", 3.0, -1.82, colour="yellow"),
         pillar("Wall", 4.5, -2.0, 3),
         tutorial(0, 0, "elevator", [-4.3, 1.7], [-2.55, 0.55], arrow_rotation=-30),
@@ -178,7 +178,7 @@ def level_7():
 def level_8():
     return header(3) + [
         ground("Ground_R", 3, -3.8, 2),
-        senior(3),
+        senior(2.8),
         monster("Monster_W", 3, -1.82, colour="blue", shape="wide"),
         monster("Monster_L1", -3.5, -1.3, static=True),
         monster("Monster_R1", -2.5, -1.3, colour="blue", static=True),
@@ -202,7 +202,7 @@ def level_8():
           "monster first saves a pop. Anything that falls past the dead line is lost.")
 def level_9():
     return header(2) + [
-        ground("Ground_R", 2, -3.8, 6),
+        ground("Ground_R", 2.5, -3.8, 2),
         jumper("Jumper_L", -3.5, -3, rotation=-25),
         jumper("Jumper_R", -2.4, -3, rotation=-35),
         monster("Monster_L1", -3.5, -0.22, static=True),
@@ -214,9 +214,8 @@ def level_9():
             {"type": "BoxCollider2D", "size": [0.4, 2]},
             {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [0.4, 2],
              "sortingOrder": 1}]},
-        senior(2),
-        monster("Monster_S", 2, -1.82, colour="blue", shape="wide"),
-        pillar("Wall", 4.3, -2.0, 3),
+        senior(2.5),
+        monster("Monster_S", 2.5, -1.82, colour="blue", shape="wide"),
         cookie(0, 0.5),
         tutorial(-3.5, -3, "fall", [-1.9, 1.4], [-1.9, -0.3], card_scale=0.8),
         hand("Hand_1", -3.44, 0.36),
@@ -270,7 +269,7 @@ def level_11():
 def level_12():
     return header(3) + [
         ground("Ground_R", 2.5, -3.8, 6),
-        senior(2.5),
+        senior(2.8),
         monster("Monster_1", 2.5, -1.82, colour="blue"),
         monster("Monster_2", 2.5, -0.86, colour="red"),
         junior(-3, 1.5, fly=True),
@@ -289,7 +288,7 @@ def level_13():
     return header(4) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
         elevator("Elevator", 0, 1, speed=1.25),
         junior(1.5, 1.7),
-        senior(3.4),
+        senior(2.8),
         monster("Monster_2", 3.4, -1.82, colour="blue", static=True),
         monster("Monster_3", 3.4, -0.86, colour="yellow", static=True),
         monster("Monster_4", 3.4, 0.1, static=True),
