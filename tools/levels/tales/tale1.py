@@ -248,37 +248,40 @@ def level_10():
     ]
 
 
-@level(11, "Junior stands across two towers of monsters on Senior: he goes down the side whose "
-           "monster goes first, and the cookie lies on the right of Senior's head only. The "
-           "monster on the shelf never helps.")
+@level(11, "Junior stands across two towers of monsters on Senior, with spikes on the left and a "
+           "wall on the right: he goes down the side whose monster goes first, and only tipping "
+           "left sweeps him through the cookie. The monster on the shelf never helps.")
 def level_11():
     colours = ["green", "yellow", "red", "blue"]
     towers = []
     for i, y in enumerate([-1.82, -0.86, 0.1]):
-        towers.append(monster("Monster_L%d" % (i + 1), -2.5, y, colour=colours[i]))
-        towers.append(monster("Monster_R%d" % (i + 1), -1.5, y, colour=colours[(i + 2) % 4]))
-    return header(3) + floor() + [senior(-2)] + towers + [
-        junior(-2.0, 1.04),
-        cookie(-1.45, -2.45),
+        towers.append(monster("Monster_L%d" % (i + 1), -2.55, y, colour=colours[i]))
+        towers.append(monster("Monster_R%d" % (i + 1), -1.45, y, colour=colours[(i + 2) % 4]))
+    return header(3) + floor() + spikes("Spike_L", [-4.5, -3.5], -3.3) + [
+        senior(-2), pillar("Wall", -0.5, -2.5, 2), pillar("Wall_2", -0.5, -0.5, 2)] + towers + [
+        junior(-2.05, 1.04),
+        cookie(-3.0, 1.1),
         ground("Shelf", 3, -1.3, 3),
         monster("Monster_S", 3, -0.52, colour="red", shape="round"),
         deadline(),
     ]
 
 
-@level(12, "Junior hovers over a portal; its partner hangs high over two monsters on Senior, "
-           "and the cookie crosses under it. Let go at the right moment, then pop the way down.")
+@level(12, "Junior hovers over a fixed monster, and under it a portal; its partner hangs high "
+           "over two monsters on Senior, and the cookie crosses under it. Let him go, pop the "
+           "fixed monster at the right moment, then pop the way down.")
 def level_12():
     return header(3) + [
-        ground("Ground_R", 2.5, -3.8, 6),
-        senior(2.8),
+        ground("Ground_R", 2.5, -3.8, 2),
+        senior(2.5),
         monster("Monster_1", 2.5, -1.82, colour="blue"),
         monster("Monster_2", 2.5, -0.86, colour="red"),
-        junior(-3, 1.5, fly=True),
+        junior(-3, 1.6, fly=True),
+        monster("Monster_P", -3, 0, colour="yellow", static=True),
         portal("Portal_A", -3, -1.5, "Portal_B"),
-        portal("Portal_B", 2.5, 2.6, "Portal_A", colour="orange"),
-        waypoint("WayPoint_1", 5.5, 1.35),
-        cookie(-0.5, 1.35, points=["WayPoint_1"], speed=1.5),
+        portal("Portal_B", 2.5, 2.6, "Portal_A"),
+        waypoint("WayPoint_1", 4.5, 1.35),
+        cookie(0.5, 1.35, points=["WayPoint_1"], speed=2),
         deadline(),
     ]
 
