@@ -268,20 +268,24 @@ def level_11():
 
 
 @level(12, "Junior hovers over a fixed monster, and under it a portal; its partner hangs high "
-           "over two monsters on Senior, and the cookie crosses under it. Let him go, pop the "
-           "fixed monster at the right moment, then pop the way down.")
+           "over a monster on Senior, and the cookie crosses under it. Let him go, pop the fixed "
+           "monster at the right moment, then pop the way down. The monsters on the shelves "
+           "are only a waste of a pop.")
 def level_12():
     return header(3) + [
         ground("Ground_R", 2.5, -3.8, 2),
         senior(2.5),
         monster("Monster_1", 2.5, -1.82, colour="blue"),
-        monster("Monster_2", 2.5, -0.86, colour="red"),
         junior(-3, 1.6, fly=True),
         monster("Monster_P", -3, 0, colour="yellow", static=True),
         portal("Portal_A", -3, -1.5, "Portal_B"),
         portal("Portal_B", 2.5, 2.6, "Portal_A"),
-        waypoint("WayPoint_1", 4.5, 1.35),
-        cookie(0.5, 1.35, points=["WayPoint_1"], speed=2),
+        waypoint("WayPoint_1", 5.0, 1.35),
+        cookie(0.0, 1.35, points=["WayPoint_1"], speed=2.5),
+        ground("Shelf", 5.5, -1.3, 2),
+        monster("Monster_S", 5.5, -0.52, colour="green"),
+        ground("Shelf_2", -0.5, -1.3, 2),
+        monster("Monster_T", -0.5, -0.52, colour="red"),
         deadline(),
     ]
 
