@@ -290,20 +290,19 @@ def level_12():
     ]
 
 
-@level(13, "The belt again, higher, over three monsters on Senior that will not be pushed "
-           "aside. Junior rides towards the spikes; the cookie hangs over the left end: reverse "
-           "the belt as late as you dare, ride off the right end and pop the way down.")
+@level(13, "The belt again, higher, over two fixed monsters on Senior. It carries Junior slowly "
+           "towards its right end; the cookie hangs over its left end, where the belt drops him "
+           "onto the spikes: reverse it to fetch the cookie, reverse it again before he falls, "
+           "ride off the right end and pop the way down.")
 def level_13():
-    return header(4) + floor() + spikes("Spike", [-4, -3, -2], -3.3) + [
-        elevator("Elevator", 0, 1, speed=1.25),
-        junior(1.5, 1.7),
-        senior(2.8),
-        monster("Monster_2", 3.4, -1.82, colour="blue", static=True),
-        monster("Monster_3", 3.4, -0.86, colour="yellow", static=True),
-        monster("Monster_4", 3.4, 0.1, static=True),
-        cookie(-1.9, 2.3),
-        pillar("Wall", 5.1, -2.0, 3),
-        pillar("Wall_2", 5.1, 1.0, 3),
+    return header(4) + floor() + spikes("Spike", [-4, -3, -2, -1, 0, 1.1], -3.3) + [
+        belt("Elevator", 0, 1, speed=0.5, left=False),
+        junior(-0.8, 1.9),
+        cookie(-2.2, 1.9),
+        senior(2.6),
+        monster("Monster_2", 2.6, -1.82, colour="blue", static=True),
+        monster("Monster_3", 2.6, -0.86, colour="yellow", static=True),
+        pillar("Wall", 4.1, -2.0, 3),
         deadline(),
     ]
 
