@@ -312,14 +312,14 @@ def level_13():
            "Senior: open the door first and he falls through the cookie instead. A weight on "
            "the button opens it, but the stone does not travel through portals; the ice "
            "monster, which does not pop, does: drop it into the portal above Senior and it comes "
-           "out over the button.")
+           "out over the button. The monster on the shelf is only a waste of a pop.")
 def level_14():
     x = -2.3  # the layout, drawn around Senior at 2.8, moved to the middle of the screen
     return header(3) + [
         ground("Ground_R", x + 3.3, -3.8, 3),
         senior(x + 2.8),
         monster("Monster_S", x + 2.8, -1.82, colour="blue", shape="wide"),
-        pillar("Wall", x + 4.6, -2.0, 3),
+        pillar("Wall", x + 4.3, -2.0, 3),
         door("Ramp", x + 2.0, -0.9, rotation=50),
         monster("Monster_J", x + 0.6, 1.4, colour="yellow", static=True),
         junior(x + 0.6, 2.33),
@@ -332,6 +332,8 @@ def level_14():
         stone("Stone", x + 3.0, 2.66),
         monster("Monster_K", x + 4.0, 1.7, colour="red", static=True),
         monster("IceMonster", x + 4.0, 2.66, ice=True),
+        ground("Shelf", 4.6, -1.3, 2),
+        monster("Monster_D", 4.6, -0.52, colour="green"),
         tutorial(x + 3.5, 0.6, "portal_ice", [3.1, 0.9], [1.2, -0.18], arrow_rotation=168),
         deadline(),
     ]
