@@ -339,29 +339,24 @@ def level_14():
     ]
 
 
-@level(15, "The last one puts it together. Junior stands across a trapdoor and a monster on "
-           "Senior. Pop the monster and he comes home without the cookie; for the cookie the "
-           "stone must fall through five flat monsters onto the button, and the trapdoor slides "
-           "away under him. The ice does not pop.")
+@level(15, "The last one puts it together. Junior waits on a fixed monster over the belt, which "
+           "runs to the spikes under the cookie; reverse it in time and it carries him off its "
+           "right end onto the red trapdoor over Senior. Only the stone on the button opens the "
+           "trapdoor, and the monster under the stone must go for it to fall.")
 def level_15():
-    flats = []
-    colours = ["blue", "green", "red", "yellow", "green"]
-    for i in range(5):
-        shelf = -2.6 + 1.1 * i
-        flats += [ground("Shelf_L%d" % (i + 1), 1.95, shelf, 1),
-                  ground("Shelf_R%d" % (i + 1), 4.05, shelf, 1),
-                  monster("Monster_F%d" % (5 - i), 3, shelf + 0.54, colour=colours[i],
-                          scale=[1.6, 0.5])]
-    return header(5) + floor() + [
-        senior(-2),
-        monster("Monster_R", -1.5, -1.82, colour="blue"),
-        door("Trapdoor", -2.05, -1.61, rotation=90),
-        junior(-2.0, -0.88),
-        cookie(-2.55, -2.45),
-        button("Button", 3, -3.5),
-    ] + flats + [
-        stone("Stone", 3, 3.06),
-        monster("IceMonster", 6, -3.02, ice=True),
-        stone("Stone_2", 6, -2.04),
+    return header(3) + floor() + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.5],
+                                         -3.3) + [
+        belt("Elevator", -1.5, 0.5, speed=1.5),
+        monster("Monster_J", -0.2, 1.8, colour="blue", static=True),
+        junior(-0.2, 2.75),
+        cookie(-2.7, 1.4),
+        senior(2.0),
+        door("Trapdoor", 3.0, -0.9, rotation=90),
+        pillar("Wall", 3.5, -2.6, 2),
+        button("Button", 5, -3.5),
+        ground("Shelf_L", 3.95, -1.0, 1),
+        ground("Shelf_R", 6.05, -1.0, 1),
+        monster("Monster_W", 5, -0.2, colour="yellow", shape="wide"),
+        stone("Stone", 5, 0.8),
         deadline(),
     ]
