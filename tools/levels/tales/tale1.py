@@ -34,7 +34,7 @@ TUTORIAL_TAP = "first tutorial: one obvious tap is the lesson"
        waives=[("3", TUTORIAL_TAP), ("3b", TUTORIAL_TAP)])
 def level_1():
     return header(1) + floor() + [
-        senior(2.8),
+        senior(0),
         monster("Monster_1", 0, -1.82, hint="Hand_1", que=0),
         junior(0.3, -0.88),
         cookie(0.9, -1.65),
@@ -50,7 +50,7 @@ def level_1():
                ("3b", "second tutorial: the hints show every tap")])
 def level_2():
     return header(2) + floor() + [
-        senior(2.8),
+        senior(0),
         monster("Monster_A", 0, -1.82, hint="Hand_A", que=0),
         monster("Monster_B", 0, -0.86, colour="blue", hint="Hand_B", que=1),
         junior(0.3, 0.08),
@@ -89,7 +89,7 @@ def level_3():
                ("3b", "introduces the wings: the one timed release is the lesson")])
 def level_4():
     return header(2) + floor() + [
-        senior(2.8),
+        senior(0),
         monster("Monster_1", 0, -1.82, colour="yellow", hint="Hand_M", que=1),
         junior(0, 1.6, fly=True, hint="Hand_J", que=0),
         waypoint("WayPoint_1", 3, 0.35),
@@ -133,7 +133,7 @@ def level_6():
         monster("Monster_J", 1.4, 1.3, colour="blue", static=True, hint="Hand_J", que=0),
         junior(1.4, 2.25),
         cookie(-1.2, 0.9),
-        senior(2.8),
+        senior(3.0),
         monster("Monster_2", 3.0, -1.82, colour="yellow"),
         pillar("Wall", 4.5, -2.0, 3),
         tutorial(0, 0, "elevator", [-4.3, 1.7], [-2.55, 0.55], arrow_rotation=-30),
@@ -178,7 +178,7 @@ def level_7():
 def level_8():
     return header(3) + [
         ground("Ground_R", 3, -3.8, 2),
-        senior(2.8),
+        senior(3),
         monster("Monster_W", 3, -1.82, colour="blue", shape="wide"),
         monster("Monster_L1", -3.5, -1.3, static=True),
         monster("Monster_R1", -2.5, -1.3, colour="blue", static=True),
