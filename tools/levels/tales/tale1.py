@@ -82,20 +82,21 @@ def level_3():
     ]
 
 
-@level(4, "Wings: Junior hovers until tapped, over a monster on Senior. The cookie travels "
-          "between them: let him go at the right moment to fall through it, then pop the "
-          "monster.",
+@level(4, "Wings: Junior hovers until tapped, over two monsters on Senior. The cookie travels "
+          "between them: let him go at the right moment to fall through it, then pop the way "
+          "down.",
        waives=[("3", "introduces the wings: the one timed release is the lesson"),
                ("3b", "introduces the wings: the one timed release is the lesson")])
 def level_4():
-    return header(2) + floor() + [
+    return header(3) + floor() + [
         senior(0),
         monster("Monster_1", 0, -1.82, colour="yellow", hint="Hand_M", que=1),
-        junior(0, 1.6, fly=True, hint="Hand_J", que=0),
-        waypoint("WayPoint_1", 3, 0.35),
-        cookie(-3, 0.35, points=["WayPoint_1"], speed=2),
-        tutorial(0, 1.6, "wings", [-3.6, 0.2], [-1.3, 0], arrow_rotation=0),
-        hand("Hand_J", 0.06, 1.22),
+        monster("Monster_2", 0, -0.86, colour="blue"),
+        junior(0, 2.0, fly=True, hint="Hand_J", que=0),
+        waypoint("WayPoint_1", 2, 1.0),
+        cookie(-2, 1.0, points=["WayPoint_1"], speed=2),
+        tutorial(0, 2.0, "wings", [-3.6, -0.2], [-1.3, 0], arrow_rotation=0),
+        hand("Hand_J", 0.06, 1.62),
         hand("Hand_M", 0.06, -2.2),
         deadline(),
     ]
