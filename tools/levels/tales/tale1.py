@@ -147,7 +147,7 @@ def level_6():
 @level(7, "A floor button opens the doors of its colour. Junior stands across a trapdoor and "
           "two monsters on Senior: pop the monsters and he drops to the right; drop the stone "
           "on the button through its two monsters and the trapdoor slides away under him, down "
-          "to the cookie on the left.",
+          "on the left, where the cookie swings by: time the last pop.",
        waives=[("3", "introduces the button: both ways down are the lesson, the plain one and "
                      "the one through the button, so random taps find one of them")])
 def level_7():
@@ -158,7 +158,8 @@ def level_7():
         monster("Monster_A", -1.5, -1.82, colour="blue"),
         monster("Monster_B", -1.5, -0.86, colour="red"),
         junior(-2.0, 0.08),
-        cookie(-2.55, -2.45),
+        waypoint("WayPoint_1", -2.4, -1.4),
+        cookie(-4.4, -1.4, points=["WayPoint_1"], speed=1),
         button("Button", 3, -3.5),
         ground("Shelf_L", 1.95, -1.4, 1),
         ground("Shelf_R", 4.05, -1.4, 1),
