@@ -226,26 +226,27 @@ def level_9():
 
 
 @level(10, "Jenny's goal is the hat on Senior's head: bring her down onto it through three "
-           "monsters. The cookie sweeps across the column at the height she reaches after the "
-           "first pop: pause there until it comes by. The monsters on the shelves are only a "
-           "waste of a pop.")
+           "tall monsters. The cookie swings across the column between the heights where she "
+           "rests: time the second pop so that she drops through it. The monsters on the "
+           "shelves are only a waste of a pop.")
 def level_10():
+    tall = [1, 2]
     return header(3) + floor() + [
         senior(0, hat=True),
-        monster("Monster_1", 0, -1.32, hint="Hand_1", que=0),
-        monster("Monster_2", 0, -0.36, colour="blue", hint="Hand_2", que=1),
-        monster("Monster_3", 0, 0.6, colour="yellow", hint="Hand_3", que=2),
-        jenny(0, 1.48),
-        waypoint("WayPoint_1", -6.3, 0.54),
-        cookie(6.3, 0.54, points=["WayPoint_1"], speed=2.5),
+        monster("Monster_1", 0, -0.87, scale=tall, hint="Hand_1", que=0),
+        monster("Monster_2", 0, 0.89, colour="blue", scale=tall, hint="Hand_2", que=1),
+        monster("Monster_3", 0, 2.65, colour="yellow", scale=tall, hint="Hand_3", que=2),
+        jenny(0, 3.93),
+        waypoint("WayPoint_1", -2.5, 1.4),
+        cookie(2.5, 1.4, points=["WayPoint_1"], speed=2.5),
         ground("Shelf", 4.5, -1.6, 3),
         monster("Monster_4", 4.5, -0.82, colour="red"),
         ground("Shelf_2", -4.5, -1.6, 3),
         monster("Monster_5", -4.5, -0.82, colour="blue"),
-        tutorial(0, 1.48, "goal", [-3.5, 0.12], [-1.25, 0], arrow_rotation=0),
-        hand("Hand_1", 0.06, -1.7),
-        hand("Hand_2", 0.06, -1.7),
-        hand("Hand_3", 0.06, -1.7),
+        tutorial(0, 3.93, "goal", [-3.5, -2.5], [-1.25, -2.0], arrow_rotation=0),
+        hand("Hand_1", 0.06, -1.25),
+        hand("Hand_2", 0.06, -1.25),
+        hand("Hand_3", 0.06, -1.25),
         deadline(),
     ]
 
