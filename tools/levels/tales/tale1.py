@@ -243,7 +243,7 @@ def level_10():
         monster("Monster_4", 4.5, -0.82, colour="red"),
         ground("Shelf_2", -4.5, -1.6, 3),
         monster("Monster_5", -4.5, -0.82, colour="blue"),
-        tutorial(0, 3.93, "goal", [-3.5, -2.5], [-1.25, -2.0], arrow_rotation=0),
+        tutorial(0, 3.93, "goal", [-3.5, -2.5], [-1.35, -1.2], arrow_rotation=30),
         hand("Hand_1", 0.06, -1.25),
         hand("Hand_2", 0.06, -1.25),
         hand("Hand_3", 0.06, -1.25),
