@@ -84,9 +84,8 @@ def level_3():
 
 @level(4, "Wings: Junior hovers until tapped, over two monsters on Senior. The cookie travels "
           "between them: let him go at the right moment to fall through it, then pop the way "
-          "down.",
-       waives=[("3", "introduces the wings: the one timed release is the lesson"),
-               ("3b", "introduces the wings: the one timed release is the lesson")])
+          "down. The monster on the shelf is only a waste of a pop.",
+       waives=[("3", "introduces the wings: the one timed release is the lesson")])
 def level_4():
     return header(3) + floor() + [
         senior(0),
@@ -96,6 +95,8 @@ def level_4():
         waypoint("WayPoint_1", 2, 1.0),
         cookie(-2, 1.0, points=["WayPoint_1"], speed=2),
         tutorial(0, 2.0, "wings", [-3.6, -0.2], [-1.3, 0], arrow_rotation=0),
+        ground("Shelf", 4.5, -1.6, 3),
+        monster("Monster_S", 4.5, -0.82, colour="red"),
         hand("Hand_J", 0.06, 1.62),
         hand("Hand_M", 0.06, -2.2),
         deadline(),
@@ -315,7 +316,7 @@ def level_13():
            "Senior: open the door first and he falls through the cookie instead. A weight on "
            "the button opens it, but the stone does not travel through portals; the ice "
            "monster, which does not pop, does: drop it into the portal above Senior and it comes "
-           "out over the button. The monster on the shelf is only a waste of a pop.")
+           "out over the button. The monsters on the shelves are only a waste of a pop.")
 def level_14():
     x = -2.3  # the layout, drawn around Senior at 2.8, moved to the middle of the screen
     return header(3) + [
@@ -337,6 +338,8 @@ def level_14():
         monster("IceMonster", x + 4.0, 2.66, ice=True),
         ground("Shelf", 4.6, -1.3, 2),
         monster("Monster_D", 4.6, -0.52, colour="green"),
+        ground("Shelf_2", -5.2, 0.2, 2),
+        monster("Monster_E", -5.2, 0.98, colour="blue"),
         tutorial(x + 3.5, 0.6, "portal_ice", [3.1, 0.9], [1.2, -0.18], arrow_rotation=168),
         deadline(),
     ]
