@@ -2,7 +2,7 @@
 
 from levels import (button, cookie, deadline, door, elevator, floor, ground,
                     hand, header, jenny, jumper, junior, monster, pillar, portal, senior,
-                    spike, spikes, stone, tutorial, waypoint, register)
+                    spikes, stone, tutorial, waypoint, register)
 
 TALE = 1
 LEVELS = {}
