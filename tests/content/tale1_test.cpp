@@ -100,10 +100,10 @@ TEST_P(Tale1, ItsReplayPlaysTheSameAtEveryFrameRate) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Tale1,
     ::testing::Values(Tale1Level{1, 3, 1}, Tale1Level{2, 3, 2}, Tale1Level{3, 3, 2},
-                      Tale1Level{4, 3, 2}, Tale1Level{5, 3, 2}, Tale1Level{6, 3, 3},
+                      Tale1Level{4, 3, 3}, Tale1Level{5, 3, 2}, Tale1Level{6, 3, 3},
                       Tale1Level{7, 3, 2}, Tale1Level{8, 3, 3}, Tale1Level{9, 3, 2},
                       Tale1Level{10, 3, 3}, Tale1Level{11, 3, 3}, Tale1Level{12, 3, 3},
-                      Tale1Level{13, 3, 4}, Tale1Level{14, 3, 3}, Tale1Level{15, 3, 5}),
+                      Tale1Level{13, 3, 4}, Tale1Level{14, 3, 3}, Tale1Level{15, 3, 3}),
     [](const auto& info) { return "Level_1_" + std::to_string(info.param.number); });
 
 TEST(ContentCheck, NamesThatDoNotExistAreReportedWithTheObjectAndTheKind) {
