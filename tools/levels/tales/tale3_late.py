@@ -149,38 +149,11 @@ def level_20():
     ]
 
 
-@level(21, "Two portals in a row carry the ice monster across the screen to the "
-           "green button, and the green lid over Senior slides away. Then drop Junior while "
-           "the cookie swings past under him. The blue monster is only a waste of a pop.")
-def level_21():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", -2.5, -3.8, 2),
-        senior(-2.5),
-        door("Lid", -1.18, -1.0, rotation=62, colour="Green"),
-        monster("Monster_J", -2.5, 2.0, colour="red", static=True),
-        junior(-2.5, 2.95),
-        monster("Monster_K", 5.4, 2.4, colour="yellow", static=True),
-        monster("IceMonster", 5.4, 3.36, ice=True),
-        portal("Portal_A", 5.4, 1.2, "Portal_B", colour="orange"),
-        portal("Portal_B", 3.2, 3.4, "Portal_A", colour="orange"),
-        portal("Portal_C", 3.2, -1.7, "Portal_D", colour="berry"),
-        portal("Portal_D", 1.2, 2.2, "Portal_C", colour="berry"),
-        ground("Bin", 1.2, -2.3, 2),
-        post("Bin_L", 0.3, -1.6, 0.8, 0.2),
-        post("Bin_R", 2.1, -1.6, 0.8, 0.2),
-        button("Button", 1.2, -2.0, colour="Green"),
-        monster("Monster_D", 4.4, -2.0, colour="blue", static=True),
-        waypoint("WayPoint_1", -2.5, -1.45),
-        cookie(-5.6, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.5),
-        deadline(),
-    ]
-
-
-@level(22, "The spring throws Junior into the portal and out towards Senior, but the wall's red "
+@level(21, "The spring throws Junior into the portal and out towards Senior, but the wall's red "
            "top stops him until the belt has carried the ice monster into the bin with the red "
            "button. Time the throw so that he meets the cookie as he comes down. The blue "
            "monster is only a waste of a pop.")
-def level_22():
+def level_21():
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.8, -3.8, 2),
         senior(2.8),
@@ -203,6 +176,33 @@ def level_22():
         monster("Monster_D", 4.6, 2.2, colour="blue", static=True),
         waypoint("WayPoint_1", 2.25, -0.5),
         cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.4, delay=0.1),
+        deadline(),
+    ]
+
+
+@level(22, "Two portals in a row carry the ice monster across the screen to the "
+           "green button, and the green lid over Senior slides away. Then drop Junior while "
+           "the cookie swings past under him. The blue monster is only a waste of a pop.")
+def level_22():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5),
+        door("Lid", -1.18, -1.0, rotation=62, colour="Green"),
+        monster("Monster_J", -2.5, 2.0, colour="red", static=True),
+        junior(-2.5, 2.95),
+        monster("Monster_K", 5.4, 2.4, colour="yellow", static=True),
+        monster("IceMonster", 5.4, 3.36, ice=True),
+        portal("Portal_A", 5.4, 1.2, "Portal_B", colour="orange"),
+        portal("Portal_B", 3.2, 3.4, "Portal_A", colour="orange"),
+        portal("Portal_C", 3.2, -1.7, "Portal_D", colour="berry"),
+        portal("Portal_D", 1.2, 2.2, "Portal_C", colour="berry"),
+        ground("Bin", 1.2, -2.3, 2),
+        post("Bin_L", 0.3, -1.6, 0.8, 0.2),
+        post("Bin_R", 2.1, -1.6, 0.8, 0.2),
+        button("Button", 1.2, -2.0, colour="Green"),
+        monster("Monster_D", 4.4, -2.0, colour="blue", static=True),
+        waypoint("WayPoint_1", -2.5, -1.45),
+        cookie(-5.6, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.5),
         deadline(),
     ]
 
