@@ -1,0 +1,39 @@
+"""Tale 2's first half: Level_2_1 .. Level_2_15 (written by tools/levels/make_tale.py 2)."""
+
+from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor,
+                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover,
+                    pillar, portal, senior, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 2
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights: a slab's top is 0.3 above its centre; Senior stands 0.6 over the top he stands on
+# (his top 1.2 above it). A box monster rests 0.48 over what carries it, Junior 0.45.
+
+
+def island(x, y=-3.8, width=2, name="Island"):
+    """Senior's own slab with nothing beside it: a hero who misses him falls."""
+    return ground(name, x, y, width)
+
+
+@level(1, "Junior hovers over two columns of fixed monsters: let him go as the cookie passes "
+          "under him. He lands across both, and the side that goes first is the side he tips "
+          "to: the right column hangs over the gap beside Senior, the left one stands on him.")
+def level_1():
+    return header(3, tale=2) + [
+        island(-1.1),
+        senior(-1.1),
+        monster("Monster_L1", -0.45, -1.82, colour="blue", static=True),
+        monster("Monster_L2", -0.45, -0.86, static=True),
+        monster("Monster_R1", 0.85, -1.82, colour="yellow", static=True),
+        monster("Monster_R2", 0.85, -0.86, colour="red", static=True),
+        junior(0.2, 2.6, fly=True),
+        waypoint("WayPoint_1", 1.45, 1.2),
+        cookie(-1.05, 1.2, points=["WayPoint_1"], speed=1.4, delay=0.15),
+        deadline(),
+    ]
