@@ -60,3 +60,21 @@ def level_2():
         cookie(1.3, 0.75, points=["WayPoint_1"], speed=1.5, delay=0.15),
         deadline(),
     ]
+
+
+@level(3, "Pop the fixed monster and Junior drops onto the belt, which carries him slowly "
+          "towards its open end. The cookie hangs over that end: reverse the belt once he has "
+          "it, before he falls, and he rides back off the other end onto the monster on "
+          "Senior.")
+def level_3():
+    return header(3, tale=2) + [
+        dict(elevator("Elevator", -0.5, 0.5, speed=0.8), scale=[1, 1.8]),
+        monster("Monster_M", 0.0, 1.45, colour="red", static=True),
+        junior(0.0, 2.4),
+        waypoint("WayPoint_1", -2.85, 1.75),
+        cookie(-2.85, 1.4, points=["WayPoint_1"], speed=0.35, delay=0.3),
+        island(2.5),
+        senior(2.5),
+        monster("Monster_C", 2.5, -1.82, colour="blue", shape="wide"),
+        deadline(),
+    ]
