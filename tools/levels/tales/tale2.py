@@ -78,3 +78,31 @@ def level_3():
         monster("Monster_C", 2.5, -1.82, colour="blue", shape="wide"),
         deadline(),
     ]
+
+
+def slab(name, x, y, width, rotation):
+    """A grass slab laid at a slant, `rotation` degrees (positive turns it anticlockwise)."""
+    return dict(ground(name, x, y, width), rotation=rotation)
+
+
+@level(4, "Round monsters roll. One waits at the top of the slope behind a fixed monster: pop "
+          "that one and the ball rolls down and pushes Junior off the fixed ledge, onto Senior, "
+          "through the cookie's path. Popping the ledge drops him short.",
+       waives=[("3", "introduces the round monster: the one obvious pop is the lesson"),
+               ("3b", "introduces the round monster: the one obvious pop is the lesson")])
+def level_4():
+    return header(1, tale=2) + [
+        slab("Slope", -3.6, 2.2, 6, -36),
+        ground("Step", -1.0, 0.4, 1),
+        monster("Monster_S", -2.2, 2.1, colour="red", static=True, hint="Hand_S", que=0),
+        monster("Monster_Ball", -5.2, 3.9, colour="yellow", shape="round"),
+        monster("Monster_Ledge", 0.5, 0.22, colour="blue", shape="wide", static=True),
+        junior(1.25, 1.15),
+        island(2.6),
+        senior(2.6),
+        waypoint("WayPoint_1", 4.2, -1.0),
+        cookie(1.0, -1.0, points=["WayPoint_1"], speed=1.8, delay=0.15),
+        tutorial(-2.2, 2.1, "pop", [-1.6, -3.6], [-0.5, -2.0], arrow_rotation=-40, card_scale=0.8),
+        hand("Hand_S", -2.14, 1.72),
+        deadline(),
+    ]
