@@ -102,7 +102,7 @@ def level_4():
         senior(2.6),
         waypoint("WayPoint_1", 4.2, -1.0),
         cookie(1.0, -1.0, points=["WayPoint_1"], speed=1.8, delay=0.15),
-        tutorial(-2.2, 2.1, "pop", [-1.6, -3.6], [-0.5, -2.0], arrow_rotation=-40, card_scale=0.8),
+        tutorial(-2.2, 2.1, "pop", [-1.6, -3.6], [-1.0, -1.6], arrow_rotation=80, card_scale=0.8),
         hand("Hand_S", -2.14, 1.72),
         deadline(),
     ]
