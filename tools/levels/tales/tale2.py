@@ -106,3 +106,25 @@ def level_4():
         hand("Hand_S", -2.14, 1.72),
         deadline(),
     ]
+
+
+@level(5, "The ball again, the other way round: free it and it pushes Junior off the ledge "
+          "onto the wide monster on Senior; pop that one once he is down. The cookie drifts "
+          "under the ledge; the ball on the shelf is only a waste of a pop.")
+def level_5():
+    return header(2, tale=2) + [
+        slab("Slope", 3.6, 2.2, 6, 36),
+        ground("Step", 1.0, 0.4, 1),
+        monster("Monster_S", 2.2, 2.1, colour="red", static=True),
+        monster("Monster_Ball", 5.2, 3.9, colour="blue", shape="round"),
+        monster("Monster_Ledge", -0.5, 0.22, colour="yellow", shape="wide", static=True),
+        junior(-1.25, 1.15),
+        island(-2.6),
+        senior(-2.6),
+        monster("Monster_C", -2.6, -1.82, shape="wide"),
+        waypoint("WayPoint_1", -4.3, -0.75),
+        cookie(-1.4, -0.75, points=["WayPoint_1"], speed=1.0, delay=0.15),
+        ground("Shelf", -4.6, 1.6, 2),
+        monster("Monster_W", -4.6, 2.38, colour="red", shape="round"),
+        deadline(),
+    ]
