@@ -153,3 +153,23 @@ def level_6():
         tutorial(-2.6, -2.05, "goal", [3.1, -1.3], [1.6, -0.6], arrow_rotation=150, card_scale=0.8),
         deadline(),
     ]
+
+
+@level(7, "Jenny rides the belt over Senior's head. Pop the fixed monster and she drops onto "
+          "it and is carried slowly to its open end, where the cookie hangs; reverse it once "
+          "she has it, and she rides back to the fixed monster at the other end: pop it and she "
+          "drops onto the hat. The ball on the shelf is only a waste of a pop.")
+def level_7():
+    return header(3, tale=2) + [
+        island(-2.0),
+        senior(-2.0, hat=True),
+        dict(elevator("Elevator", 0.3, -1.25, left=False, speed=0.8), scale=[1, 1.8]),
+        monster("Monster_M", 0.05, -0.3, colour="yellow", static=True),
+        jenny(0.05, 0.58),
+        monster("Monster_B", -1.2, -0.3, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.75, -0.0),
+        cookie(2.75, -0.35, points=["WayPoint_1"], speed=0.35, delay=0.3),
+        ground("Shelf", 3.4, 2.0, 2),
+        monster("Monster_W", 3.4, 2.78, colour="red", shape="round"),
+        deadline(),
+    ]
