@@ -173,3 +173,24 @@ def level_7():
         monster("Monster_W", 3.4, 2.78, colour="red", shape="round"),
         deadline(),
     ]
+
+
+@level(8, "A moving platform goes up and down its way points, through Senior. Drop Junior onto "
+          "it and it carries him down and sets him on Senior's head; on the way down he passes "
+          "the cookie's path. Drop him while it is down and he falls the whole way.",
+       waives=[("3", "introduces the moving platform: the one obvious pop is the lesson"),
+               ("3b", "introduces the moving platform: the one obvious pop is the lesson")])
+def level_8():
+    return header(1, tale=2) + [
+        island(1.0),
+        senior(1.0),
+        waypoint("WayPoint_Down", 1.0, -3.0),
+        mover("Lift", 1.0, 1.1, ["WayPoint_Down"], speed=2.5, delay=0.6),
+        monster("Monster_M", 1.0, 2.3, colour="red", static=True, hint="Hand_M", que=0),
+        junior(1.0, 3.25),
+        waypoint("WayPoint_1", 3.4, -0.6),
+        cookie(-1.4, -0.6, points=["WayPoint_1"], speed=2.6, delay=0.15),
+        tutorial(1.0, 2.3, "pop", [-3.6, -0.9], [-1.9, 0.2], arrow_rotation=60, card_scale=0.8),
+        hand("Hand_M", 1.06, 1.92),
+        deadline(),
+    ]
