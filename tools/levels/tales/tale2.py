@@ -194,3 +194,28 @@ def level_8():
         hand("Hand_M", 1.06, 1.92),
         deadline(),
     ]
+
+
+@level(9, "Junior stands across two fixed monsters over two portals; the blue one lets him out "
+          "over the platform that goes up and down through Senior. A fixed monster across the "
+          "shaft catches him on the way down: pop it and the platform takes him on, past the "
+          "cookie's path. The orange portal leads to a monster over the gap.")
+def level_9():
+    return header(2, tale=2) + [
+        island(2.2),
+        senior(2.2),
+        waypoint("WayPoint_Down", 2.2, -3.0),
+        mover("Lift", 2.2, -0.45, ["WayPoint_Down"], speed=0.8, delay=0.5),
+        monster("Monster_G", 2.2, 0.3, colour="yellow", shape="wide", static=True),
+        monster("Monster_L", -3.9, 1.4, static=True),
+        monster("Monster_R", -2.6, 1.4, colour="red", static=True),
+        junior(-3.25, 2.35),
+        portal("Portal_A", -3.75, 0.35, "Portal_B"),
+        portal("Portal_B", 2.6, 3.3, "Portal_A"),
+        portal("Portal_C", -2.75, 0.35, "Portal_D", colour="orange"),
+        portal("Portal_D", -0.4, 2.6, "Portal_C", colour="orange"),
+        monster("Monster_X", -0.4, 0.8, colour="blue", static=True),
+        waypoint("WayPoint_1", 4.6, 2.2),
+        cookie(1.0, 2.2, points=["WayPoint_1"], speed=1.8, delay=0.15),
+        deadline(),
+    ]
