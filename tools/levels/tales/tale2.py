@@ -219,3 +219,33 @@ def level_9():
         cookie(1.0, 2.2, points=["WayPoint_1"], speed=1.8, delay=0.15),
         deadline(),
     ]
+
+
+@level(10, "A breather: Junior stands across two fixed monsters over two portals; tip him "
+           "into the blue one and he comes out through the cookie's path onto the monster over the platform's shaft; pop that one and "
+           "the platform sets him on Senior. The balls on the shelves are only a waste of "
+           "pops.")
+def level_10():
+    return header(2, tale=2) + [
+        monster("Monster_M", -4.1, 0.6, colour="yellow", static=True),
+        monster("Monster_N", -2.8, 0.6, colour="blue", static=True),
+        junior(-3.45, 1.55),
+        portal("Portal_A", -3.95, -0.45, "Portal_B"),
+        portal("Portal_C", -2.95, -0.45, "Portal_D", colour="orange"),
+        portal("Portal_D", -0.3, -1.6, "Portal_C", colour="orange"),
+        portal("Portal_B", 1.6, 3.3, "Portal_A"),
+        monster("Monster_G", 1.6, 0.3, colour="red", shape="wide", static=True),
+        island(1.6),
+        senior(1.6),
+        waypoint("WayPoint_Down", 1.6, -3.0),
+        mover("Lift", 1.6, -0.45, ["WayPoint_Down"], speed=0.8, delay=0.5),
+        waypoint("WayPoint_1", 2.6, 2.2),
+        cookie(0.7, 2.2, points=["WayPoint_1"], speed=1.0, delay=0.15),
+        ground("Shelf_1", -0.9, 0.0, 1),
+        monster("Monster_W1", -0.9, 0.78, colour="red", shape="round"),
+        ground("Shelf_2", 4.6, 0.8, 1),
+        monster("Monster_W2", 4.6, 1.58, shape="round"),
+        ground("Shelf_3", -1.4, 2.6, 1),
+        monster("Monster_W3", -1.4, 3.38, colour="blue", shape="round"),
+        deadline(),
+    ]
