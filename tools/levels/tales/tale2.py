@@ -80,6 +80,15 @@ def level_3():
     ]
 
 
+def ice_jumper(name, x, y, rotation=0):
+    """A fixed jumper frozen in ice: it still launches crates, but a tap cannot burst it."""
+    obj = jumper(name, x, y, rotation)
+    obj["children"] = [{"name": "look", "components": [
+        {"type": "SpriteRenderer", "sprite": "level/jumper_ice"}]}]
+    obj["components"] = [{"type": "Monster", "isIce": True}] + obj.get("components", [])
+    return obj
+
+
 def slab(name, x, y, width, rotation):
     """A grass slab laid at a slant, `rotation` degrees (positive turns it anticlockwise)."""
     return dict(ground(name, x, y, width), rotation=rotation)
@@ -247,5 +256,28 @@ def level_10():
         monster("Monster_W2", 4.6, 1.58, shape="round"),
         ground("Shelf_3", -1.4, 2.6, 1),
         monster("Monster_W3", -1.4, 3.38, colour="blue", shape="round"),
+        deadline(),
+    ]
+
+
+@level(11, "The crate: a jumper launches it along its face. Pop the monster under the crate and "
+           "it drops onto the jumper, shoots across and knocks Junior along the ice, off its "
+           "end and onto Senior, through the cookie's path.",
+       waives=[("3", "introduces the crate and its jumper: the one obvious pop is the lesson"),
+               ("3b", "introduces the crate and its jumper: the one obvious pop is the lesson")])
+def level_11():
+    return header(1, tale=2) + [
+        monster("Monster_H", -1.6, 0.6, colour="red", static=True, hint="Hand_H", que=0),
+        dict(crate("Crate", -1.6, 1.3),
+             components=[{"type": "JumperChecker", "powerOfJump": 120}]),
+        ice_jumper("Jumper", -1.6, -1.3, rotation=-90),
+        monster("Ice", 0.5, -1.3, shape="wide", ice=True, static=True),
+        junior(1.0, -0.37),
+        island(2.5),
+        senior(2.5),
+        waypoint("WayPoint_1", 5.2, -0.95),
+        cookie(1.95, -0.95, points=["WayPoint_1"], speed=1.8, delay=0.15),
+        tutorial(-1.6, 0.6, "pop", [-2.6, 2.0], [-1.1, 0.6], arrow_rotation=-10, card_scale=0.8),
+        hand("Hand_H", -1.54, 0.22),
         deadline(),
     ]
