@@ -281,3 +281,28 @@ def level_11():
         hand("Hand_H", -1.54, 0.22),
         deadline(),
     ]
+
+
+@level(12, "The ball and the platform: free the ball and it pushes Junior off the ledge, through "
+           "the cookie's path, onto the fixed monster over the platform's shaft. Pop that one "
+           "and the platform carries him down to Senior. The ball on the shelf is "
+           "only a waste of a pop.")
+def level_12():
+    return header(2, tale=2) + [
+        slab("Slope", -3.6, 2.2, 6, -36),
+        ground("Step", -1.0, 0.4, 1),
+        monster("Monster_S", -2.2, 2.1, colour="red", static=True),
+        monster("Monster_Ball", -5.2, 3.9, colour="yellow", shape="round"),
+        monster("Monster_Ledge", 0.5, 0.22, colour="blue", shape="wide", static=True),
+        junior(1.25, 1.15),
+        monster("Monster_G", 2.7, -1.0, shape="wide", static=True),
+        island(2.7),
+        senior(2.7),
+        waypoint("WayPoint_Down", 2.7, -3.0),
+        mover("Lift", 2.7, -1.65, ["WayPoint_Down"], speed=0.9, delay=0.3),
+        waypoint("WayPoint_1", 5.0, 0.75),
+        cookie(2.1, 0.75, points=["WayPoint_1"], speed=1.5, delay=0.15),
+        ground("Shelf", 5.2, -1.2, 1),
+        monster("Monster_W", 5.2, -0.42, colour="red", shape="round"),
+        deadline(),
+    ]
