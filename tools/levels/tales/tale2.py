@@ -355,3 +355,33 @@ def level_14():
         monster("Monster_W2", 5.6, 3.78, colour="red", shape="round"),
         deadline(),
     ]
+
+
+@level(15, "All of it at once: free the ball, and it rolls down through the portal and pushes "
+           "Junior off his ledge, through the cookie's path if it is timed, onto the wide "
+           "monster over the platform's shaft. Pop that one and the platform carries him down "
+           "to Senior. Popping the ledge drops him short; the balls on the shelves are only a "
+           "waste of pops.")
+def level_15():
+    return header(2, tale=2) + [
+        slab("Slope", -3.6, 2.2, 6, -36),
+        ground("Step", -1.0, 0.4, 1),
+        monster("Monster_S", -2.2, 2.1, colour="red", static=True),
+        monster("Monster_Ball", -3.17, 2.86, colour="yellow", shape="round"),
+        portal("Portal_A", -0.3, 1.2, "Portal_B"),
+        portal("Portal_B", 1.75, 2.36, "Portal_A"),
+        monster("Monster_Ledge", 2.6, 1.4, colour="blue", shape="wide", static=True),
+        junior(3.3, 2.33),
+        monster("Monster_G", 4.6, -0.2, shape="wide", static=True),
+        island(4.75),
+        senior(4.75),
+        waypoint("WayPoint_Down", 4.75, -3.0),
+        mover("Lift", 4.75, -0.85, ["WayPoint_Down"], speed=1.6, delay=0.3),
+        waypoint("WayPoint_1", 6.5, 1.6),
+        cookie(4.45, 1.6, points=["WayPoint_1"], speed=1.2, delay=0.15),
+        ground("Shelf_1", 0.2, -1.6, 1),
+        monster("Monster_W1", 0.2, -0.82, colour="blue", shape="round"),
+        ground("Shelf_2", -4.8, -0.4, 1),
+        monster("Monster_W2", -4.8, 0.38, colour="red", shape="round"),
+        deadline(),
+    ]
