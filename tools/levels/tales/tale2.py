@@ -330,29 +330,20 @@ def level_13():
     ]
 
 
-@level(14, "Free the ball: it rolls down into the portal and comes out rolling beside Junior, "
-           "pushes him off his ledge, through the cookie's path, onto the wide monster over "
-           "Senior. Pop that one once he stands on it; popping the ledge drops him short, and the balls on the "
-           "shelves are only a waste of pops.")
+@level(14, "The belt and a sleeping ball. Pop the fixed monster and Junior drops onto the belt, "
+           "which carries him slowly to its open end, where the cookie hangs; reverse it once "
+           "he has it and he rides back off the other end onto Senior. The ball asleep on "
+           "Senior's head must be gone by then, or he rolls off it.")
 def level_14():
-    return header(2, tale=2) + [
-        slab("Slope", -3.6, 2.2, 6, -36),
-        ground("Step", -1.0, 0.4, 1),
-        monster("Monster_S", -2.2, 2.1, colour="red", static=True),
-        monster("Monster_Ball", -3.17, 2.86, colour="yellow", shape="round"),
-        portal("Portal_A", -0.3, 1.2, "Portal_B"),
-        portal("Portal_B", 1.75, 2.36, "Portal_A"),
-        monster("Monster_Ledge", 2.6, 1.4, colour="blue", shape="wide", static=True),
-        junior(3.3, 2.33),
-        island(4.75),
-        senior(4.75),
-        monster("Monster_G", 4.6, -0.6, shape="wide", static=True),
-        waypoint("WayPoint_1", 6.3, 1.25),
-        cookie(3.95, 1.25, points=["WayPoint_1"], speed=1.3, delay=0.15),
-        ground("Shelf_1", 0.2, -1.6, 1),
-        monster("Monster_W1", 0.2, -0.82, colour="blue", shape="round"),
-        ground("Shelf_2", 5.6, 3.0, 1),
-        monster("Monster_W2", 5.6, 3.78, colour="red", shape="round"),
+    return header(3, tale=2) + [
+        dict(elevator("Elevator", 0.5, 0.5, left=False, speed=0.8), scale=[1, 1.8]),
+        monster("Monster_M", 0.12, 1.45, colour="yellow", static=True),
+        junior(0.12, 2.4),
+        waypoint("WayPoint_1", 2.85, 1.75),
+        cookie(2.85, 1.4, points=["WayPoint_1"], speed=0.35, delay=0.3),
+        island(-2.5),
+        senior(-2.5),
+        monster("Monster_Ball", -2.1, -1.82, colour="red", shape="round"),
         deadline(),
     ]
 
