@@ -119,7 +119,7 @@ def level_4():
 
 @level(5, "The ball again, the other way round: free it and it pushes Junior off the ledge "
           "onto the wide monster on Senior; pop that one once he is down. The cookie drifts "
-          "under the ledge; the ball on the shelf is only a waste of a pop.")
+          "under the ledge; the balls on the shelves are only a waste of pops.")
 def level_5():
     return header(2, tale=2) + [
         slab("Slope", 3.6, 2.2, 6, 36),
@@ -132,9 +132,11 @@ def level_5():
         senior(-2.6),
         monster("Monster_C", -2.6, -1.82, shape="wide"),
         waypoint("WayPoint_1", -4.3, -0.75),
-        cookie(-1.4, -0.75, points=["WayPoint_1"], speed=1.0, delay=0.15),
+        cookie(-1.4, -0.75, points=["WayPoint_1"], speed=1.6, delay=0.15),
         ground("Shelf", -4.6, 1.6, 2),
         monster("Monster_W", -4.6, 2.38, colour="red", shape="round"),
+        ground("Shelf_2", 4.8, -1.0, 1),
+        monster("Monster_W2", 4.8, -0.22, colour="yellow", shape="round"),
         deadline(),
     ]
 
