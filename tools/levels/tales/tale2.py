@@ -227,7 +227,7 @@ def level_9():
         portal("Portal_D", -0.4, 2.6, "Portal_C", colour="orange"),
         monster("Monster_X", -0.4, 0.8, colour="blue", static=True),
         waypoint("WayPoint_1", 4.6, 2.2),
-        cookie(1.0, 2.2, points=["WayPoint_1"], speed=1.8, delay=0.15),
+        cookie(1.0, 2.2, points=["WayPoint_1"], speed=2.0, delay=0.15),
         deadline(),
     ]
 
