@@ -251,7 +251,7 @@ def level_10():
         waypoint("WayPoint_Down", 1.6, -3.0),
         mover("Lift", 1.6, -0.45, ["WayPoint_Down"], speed=0.8, delay=0.5),
         waypoint("WayPoint_1", 2.6, 2.2),
-        cookie(0.7, 2.2, points=["WayPoint_1"], speed=1.0, delay=0.15),
+        cookie(0.7, 2.2, points=["WayPoint_1"], speed=1.1, delay=0.15),
         ground("Shelf_1", -0.9, 0.0, 1),
         monster("Monster_W1", -0.9, 0.78, colour="red", shape="round"),
         ground("Shelf_2", 4.6, 0.8, 1),
