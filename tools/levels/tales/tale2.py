@@ -303,7 +303,7 @@ def level_12():
         waypoint("WayPoint_Down", 2.7, -3.0),
         mover("Lift", 2.7, -1.65, ["WayPoint_Down"], speed=0.9, delay=0.3),
         waypoint("WayPoint_1", 5.0, 0.75),
-        cookie(2.1, 0.75, points=["WayPoint_1"], speed=1.5, delay=0.15),
+        cookie(2.1, 0.75, points=["WayPoint_1"], speed=1.6, delay=0.15),
         ground("Shelf", 5.2, -1.2, 1),
         monster("Monster_W", 5.2, -0.42, colour="red", shape="round"),
         deadline(),
