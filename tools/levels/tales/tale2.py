@@ -33,8 +33,8 @@ def level_1():
         monster("Monster_R1", 0.85, -1.82, colour="yellow", static=True),
         monster("Monster_R2", 0.85, -0.86, colour="red", static=True),
         junior(0.2, 2.6, fly=True),
-        waypoint("WayPoint_1", 1.45, 1.2),
-        cookie(-1.05, 1.2, points=["WayPoint_1"], speed=1.4, delay=0.15),
+        waypoint("WayPoint_1", 1.55, 1.2),
+        cookie(-1.15, 1.2, points=["WayPoint_1"], speed=1.5, delay=0.15),
         deadline(),
     ]
 
