@@ -311,23 +311,20 @@ def level_12():
 
 
 @level(13, "Jenny stands across two fixed monsters: tip her left, through the cookie's path, "
-           "onto the fixed monster over the hat, and pop that one once she stands on it. "
-           "Tipped right she falls past Senior; the balls on the shelves are only a waste of "
-           "pops.")
+           "onto the wide monster over the hat. A ball sleeps on the hat: pop it before you "
+           "let her down, or she rolls off it. Pop the wide one too early and she falls the "
+           "whole way; tipped right she falls past Senior.")
 def level_13():
-    return header(2, tale=2) + [
+    return header(3, tale=2) + [
         island(-1.0),
         senior(-1.0, hat=True),
-        monster("Monster_G", -1.0, -0.85, colour="yellow", shape="wide", static=True),
-        monster("Monster_L", -0.85, 1.3, colour="blue", static=True),
-        monster("Monster_R", 0.45, 1.3, colour="red", static=True),
-        jenny(-0.2, 2.18),
-        waypoint("WayPoint_1", 1.2, 0.82),
-        cookie(-2.6, 0.82, points=["WayPoint_1"], speed=2.1, delay=0.15),
-        ground("Shelf_1", 3.4, -0.6, 1),
-        monster("Monster_W1", 3.4, 0.18, colour="blue", shape="round"),
-        ground("Shelf_2", -4.2, 2.2, 1),
-        monster("Monster_W2", -4.2, 2.98, colour="red", shape="round"),
+        monster("Monster_Ball", -1.0, -1.32, colour="red", shape="round"),
+        monster("Monster_G", -1.0, -0.3, colour="yellow", shape="wide", static=True),
+        monster("Monster_L", -0.85, 1.85, colour="blue", static=True),
+        monster("Monster_R", 0.45, 1.85, colour="red", static=True),
+        jenny(-0.2, 2.73),
+        waypoint("WayPoint_1", 1.2, 1.37),
+        cookie(-2.6, 1.37, points=["WayPoint_1"], speed=2.1, delay=0.15),
         deadline(),
     ]
 
