@@ -41,23 +41,23 @@ def level_1():
 
 @level(2, "Junior stands across two fixed monsters over two portals: the side that goes first "
           "decides which portal he drops into. The blue one lets him out over a fixed monster "
-          "above Senior, through the cookie's path; the orange one over the gap. A ball sleeps "
-          "on Senior's head: pop it before you let Junior down, or he rolls off it.")
+          "above Senior, through the cookie's path; pop it only once he stands on it. The "
+          "orange one leads over the gap.")
 def level_2():
-    return header(3, tale=2) + [
+    return header(2, tale=2) + [
         island(2.6),
         senior(2.6),
-        monster("Monster_Ball", 2.6, -1.82, colour="blue", shape="round"),
-        monster("Monster_C", 2.6, -0.7, colour="yellow", shape="wide", static=True),
+        monster("Monster_C", 2.6, -1.3, colour="yellow", shape="wide", static=True),
         monster("Monster_L", -3.5, 0.6, static=True),
         monster("Monster_R", -2.2, 0.6, colour="red", static=True),
         junior(-2.85, 1.55),
         portal("Portal_A", -3.35, -0.45, "Portal_B"),
-        portal("Portal_B", 2.6, 2.2, "Portal_A"),
+        portal("Portal_B", 2.6, 1.6, "Portal_A"),
         portal("Portal_C", -2.35, -0.45, "Portal_D", colour="orange"),
-        portal("Portal_D", -0.2, 2.2, "Portal_C", colour="orange"),
-        waypoint("WayPoint_1", 4.0, 1.35),
-        cookie(1.3, 1.35, points=["WayPoint_1"], speed=1.5, delay=0.15),
+        portal("Portal_D", -0.2, 1.6, "Portal_C", colour="orange"),
+        monster("Monster_X", -0.2, -0.8, colour="blue", static=True),
+        waypoint("WayPoint_1", 4.0, 0.75),
+        cookie(1.3, 0.75, points=["WayPoint_1"], speed=1.5, delay=0.15),
         deadline(),
     ]
 
