@@ -143,24 +143,23 @@ def level_5():
 
 @level(6, "Jenny's goal is the hat on Senior's head. She stands across two fixed monsters over "
           "two portals: the side that goes first picks her portal. The orange one lets her out "
-          "over the wide monster above the hat, through the cookie's path; pop it once she "
-          "stands on it. The blue one drops her on a ball.")
+          "over the wide monster above the hat, through the cookie's path; the blue one over "
+          "the gap. A ball sleeps on the hat: pop it before you let her down, or she rolls off.")
 def level_6():
-    return header(2, tale=2) + [
+    return header(3, tale=2) + [
         island(-2.6),
         senior(-2.6, hat=True),
-        monster("Monster_C", -2.6, -0.95, colour="blue", shape="wide", static=True),
+        monster("Monster_Ball", -2.6, -1.32, colour="red", shape="round"),
+        monster("Monster_C", -2.6, -0.3, colour="blue", shape="wide", static=True),
         monster("Monster_L", 2.2, 0.6, colour="yellow", static=True),
         monster("Monster_R", 3.5, 0.6, colour="red", static=True),
         jenny(2.85, 1.5),
         portal("Portal_A", 2.35, -0.45, "Portal_B", colour="orange"),
-        portal("Portal_B", -1.9, 1.9, "Portal_A", colour="orange"),
+        portal("Portal_B", -1.9, 2.5, "Portal_A", colour="orange"),
         portal("Portal_C", 3.35, -0.45, "Portal_D"),
         portal("Portal_D", 0.3, 1.9, "Portal_C"),
-        ground("Shelf", 0.3, -1.9, 1),
-        monster("Monster_Ball", 0.3, -1.12, shape="round"),
-        waypoint("WayPoint_1", -3.9, 1.05),
-        cookie(-0.6, 1.05, points=["WayPoint_1"], speed=1.8, delay=0.15),
+        waypoint("WayPoint_1", -3.9, 1.6),
+        cookie(-0.6, 1.6, points=["WayPoint_1"], speed=1.8, delay=0.15),
         tutorial(-2.6, -2.05, "goal", [3.1, -1.3], [1.6, -0.6], arrow_rotation=150, card_scale=0.8),
         deadline(),
     ]
