@@ -75,8 +75,8 @@ TEST(CartoonAnimations, EveryControllerOfTheCartoonsAndTheTaleLockLoads) {
         {"story", "nap", "plans", "monsters", "pop", "wake"},
         {"story", "back", "tease", "plan", "even", "wake"},
         {"story", "orchard", "build", "machines", "ride", "wake"},
-        {"story", "arrive", "cheer"},
-        {"story", "arrive", "cheer"}};
+        {"story", "snow", "another", "twins", "ice", "wake"},
+        {"story", "night", "army", "ready", "challenge", "wake"}};
     for (size_t tale = 1; tale <= shots.size(); ++tale)
         for (const char* part : shots[tale - 1])
             names.push_back("cartoon_" + std::to_string(tale) + "_" + part);
@@ -225,21 +225,10 @@ TEST_P(CartoonStory, RunsItsShotsTypesEveryCaptionAndEndsInItsCloseControl) {
 INSTANTIATE_TEST_SUITE_P(Tales, CartoonStory,
                          ::testing::Values(Story{1, 5, 5, "Tale 1. The Big Nap"},
                                            Story{2, 5, 5, "Tale 2. Junior Revenge"},
-                                           Story{3, 5, 5, "Tale 3. Junior Returns"}),
+                                           Story{3, 5, 5, "Tale 3. Junior Returns"},
+                                           Story{4, 5, 5, "Tale 4. One more Junior"},
+                                           Story{5, 5, 5, "Tale 5. Challenge"}),
                          [](const auto& info) { return "Tale" + std::to_string(info.param.tale); });
-
-TEST_F(CartoonRoad, EveryShortCartoonLoadsAndOffersItsCloseControl) {
-    for (int tale = 4; tale <= 5; ++tale) {
-        Scene* cartoon = game.game.runtime.scenes().LoadScene("Cartoon_" + std::to_string(tale));
-        ASSERT_TRUE(cartoon) << game.game.runtime.scenes().lastError();
-        GameObject* play = cartoon->Find("Cartoon")->FindPath("Canvas/PlayButton");
-        ASSERT_TRUE(play);
-        game.RunFor(8.0);
-        EXPECT_TRUE(play->activeInHierarchy()) << "tale " << tale;
-        game.game.runtime.scenes().UnloadSceneAsync("Cartoon_" + std::to_string(tale));
-        game.Frames(2);
-    }
-}
 
 }  // namespace
 }  // namespace wr
