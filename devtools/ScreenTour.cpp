@@ -10,9 +10,11 @@
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
 #include "level/Universe.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Image.h"
@@ -21,6 +23,7 @@
 #include "screens/CreditsMenu.h"
 #include "screens/HouseInterstitialMenu.h"
 #include "screens/HouseRewardedMenu.h"
+#include "screens/SelectionFlow.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
 #include "services/AdsManager.h"
@@ -67,6 +70,7 @@ class Tour {
         if (!language_.empty()) game_.runtime().store().SetString("lang", language_);
         StartUp();
         TaleScreen();
+        StoryCartoons();
         LevelLists();
         Cartoon();
         Level();
@@ -296,6 +300,47 @@ class Tour {
         Shot("promo_window");
         window->BT_Close();
         game_.RunFor(0.6);
+    }
+
+    /// The story cartoons of tales 2 to 5, each caught with a caption of its fourth shot on
+    /// screen, from the tale screen and back to it. Their tales have no levels yet, so the tour
+    /// starts each as the tale screen does and, rather than going on to a first level that is
+    /// not there, returns behind the curtain as a level list's back button does.
+    void StoryCartoons() {
+        struct Story {
+            int tale;
+            const char* shot;
+            double seconds;  // into the story, by its director's clock
+        };
+        for (const Story& story : {Story{2, "cartoon_2", 19.3}, Story{3, "cartoon_3", 19.6},
+                                   Story{4, "cartoon_4", 19.5}, Story{5, "cartoon_5", 18.3}}) {
+            manager().currentStage = story.tale;
+            tales().BT_Cartoon();
+            const std::string scene = GameManager::CartoonSceneName(story.tale);
+            SceneManager& scenes = game_.runtime().scenes();
+            game_.RunUntil([&] { return scenes.GetSceneByName(scene); }, 3);
+            Scene* cartoon = scenes.GetSceneByName(scene);
+            GameObject* root = cartoon ? cartoon->Find("Cartoon") : nullptr;
+            const Animator* director = root ? root->GetComponent<Animator>() : nullptr;
+            if (!director) {
+                out_ << "FAILED: no story cartoon " << scene << "\n";
+                ok_ = false;
+                return;
+            }
+            game_.RunUntil([&] { return director->time() >= story.seconds; }, story.seconds + 2);
+            Shot(story.shot);
+            menus().shutter->Show(
+                [&, scene] {
+                    scenes.UnloadSceneAsync(scene);
+                    manager().inLevel = false;
+                    menus().cartoonMenu->Hide();
+                    SelectionFlow::SetBackdrop(0);
+                    SelectionFlow::Show(menus().stageMenu);
+                },
+                0);
+            game_.RunUntil([&] { return !scenes.GetSceneByName(scene) && CurtainOpen(); }, 5);
+        }
+        manager().currentStage = 1;
     }
 
     void Menus() {

@@ -8,7 +8,6 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
-#include "flow/TaleContent.h"
 #include "game/GameHost.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
@@ -23,6 +22,7 @@
 #include "screens/EnergyMenu.h"
 #include "screens/Stage.h"
 #include "screens/StageMenu.h"
+#include "support/StandInLevels.h"
 
 namespace wr {
 namespace {
@@ -32,9 +32,7 @@ class EconomyRoad : public ::testing::Test {
     void SetUp() override {
         game.host().store().SetInt("coins", 160);
         // Tale 2's levels are still to come: stand-ins make it a tale a player can buy.
-        for (int level = 1; level <= TaleContent::LevelCount(2); ++level)
-            game.runtime().scenes().RegisterBuilder(GameManager::LevelSceneName(2, level),
-                                                    [](Scene&) {});
+        test::StandInMissingLevels(game.runtime().scenes(), 2);
         ASSERT_TRUE(game.Start());
         ASSERT_TRUE(game.RunUntil(
             [&] {

@@ -3,13 +3,12 @@
 #include <functional>
 
 #include "EconomyScreensFixture.h"
-#include "flow/TaleContent.h"
-#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "screens/GameMenu.h"
 #include "screens/Stage.h"
 #include "screens/StageMenu.h"
 #include "services/AdsManager.h"
+#include "support/StandInLevels.h"
 
 namespace wr {
 namespace {
@@ -268,9 +267,7 @@ TEST_F(EconomyScreensTest, TheStatusBarsEnergyButtonOpensTheEnergyScreen) {
 
 TEST_F(EconomyScreensTest, PayingForATaleTurnsItsPageOpen) {
     // Tale 3's levels are still to come: stand-ins make it a tale a player can buy.
-    for (int level = 1; level <= TaleContent::LevelCount(3); ++level)
-        game.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(3, level),
-                                                   [](Scene&) {});
+    test::StandInMissingLevels(game.game.runtime.scenes(), 3);
     StageMenu& tales = Screen<StageMenu>(&MenuManager::stageMenu);
     tales.Show();
     game.RunFor(0.5);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,11 +69,16 @@ TEST_F(TypewriterTiming, StandsStillWhileTheGameIsFrozen) {
 
 TEST(CartoonAnimations, EveryControllerOfTheCartoonsAndTheTaleLockLoads) {
     test::TestRuntime game;
-    std::vector<std::string> names{
-        "tale_locker",     "cartoon_senior_breathing", "cartoon_1_story", "cartoon_1_nap",
-        "cartoon_1_plans", "cartoon_1_monsters",       "cartoon_1_pop",   "cartoon_1_wake"};
-    for (int tale = 2; tale <= 5; ++tale)
-        for (const char* part : {"story", "arrive", "cheer"})
+    std::vector<std::string> names{"tale_locker", "cartoon_senior_breathing"};
+    // Each tale's director and the clips of its shots.
+    const std::vector<std::vector<const char*>> shots{
+        {"story", "nap", "plans", "monsters", "pop", "wake"},
+        {"story", "back", "tease", "plan", "even", "wake"},
+        {"story", "orchard", "build", "machines", "ride", "wake"},
+        {"story", "snow", "another", "twins", "ice", "wake"},
+        {"story", "night", "army", "ready", "challenge", "wake"}};
+    for (size_t tale = 1; tale <= shots.size(); ++tale)
+        for (const char* part : shots[tale - 1])
             names.push_back("cartoon_" + std::to_string(tale) + "_" + part);
     for (const std::string& name : names) {
         std::shared_ptr<const AnimController> controller;
@@ -160,8 +166,24 @@ TEST_F(CartoonRoad, SkippingTheTaleThreeCartoonStartsLevelOneOfTaleThree) {
     ExpectLevelOneOf(3);
 }
 
-TEST_F(CartoonRoad, TheStoryOfTaleOneRunsItsShotsTypesEveryCaptionAndEndsInItsCloseControl) {
-    Scene* cartoon = Watch(1);
+/// A tale whose cartoon tells its part of the story, and what it is made of.
+struct Story {
+    int tale;
+    size_t shots;
+    size_t captions;
+    const char* title;
+};
+
+void PrintTo(const Story& story, std::ostream* os) {
+    *os << "Cartoon_" << story.tale;
+}
+
+class CartoonStory : public CartoonRoad, public ::testing::WithParamInterface<Story> {};
+
+TEST_P(CartoonStory, RunsItsShotsTypesEveryCaptionAndEndsInItsCloseControl) {
+    const int tale = GetParam().tale;
+    if (tale > 1) Progress::SetTale(tale);
+    Scene* cartoon = Watch(tale);
     ASSERT_TRUE(cartoon);
     GameObject* root = cartoon->Find("Cartoon");
     ASSERT_TRUE(root);
@@ -188,28 +210,25 @@ TEST_F(CartoonRoad, TheStoryOfTaleOneRunsItsShotsTypesEveryCaptionAndEndsInItsCl
     }
     EXPECT_GE(director->time(), 15) << "a short story, but a story";
     EXPECT_LE(director->time(), 30);
-    EXPECT_EQ(shots.size(), 5u);
-    ASSERT_EQ(typed.size(), 5u);
+    EXPECT_EQ(shots.size(), GetParam().shots);
+    ASSERT_EQ(typed.size(), GetParam().captions);
     for (const auto& [name, count] : typed) {
         EXPECT_GT(length[name], 0) << name << " has its text";
         EXPECT_EQ(count, length[name]) << name << " is typed to its end before it is held";
     }
+    EXPECT_TRUE(Title().gameObject().activeSelf());
+    EXPECT_EQ(Title().text, GetParam().title);
     play->GetComponent<Button>()->Click();
-    ExpectLevelOneOf(1);
+    ExpectLevelOneOf(tale);
 }
 
-TEST_F(CartoonRoad, EveryCartoonLoadsAndOffersItsCloseControl) {
-    for (int tale = 2; tale <= 5; ++tale) {
-        Scene* cartoon = game.game.runtime.scenes().LoadScene("Cartoon_" + std::to_string(tale));
-        ASSERT_TRUE(cartoon) << game.game.runtime.scenes().lastError();
-        GameObject* play = cartoon->Find("Cartoon")->FindPath("Canvas/PlayButton");
-        ASSERT_TRUE(play);
-        game.RunFor(8.0);
-        EXPECT_TRUE(play->activeInHierarchy()) << "tale " << tale;
-        game.game.runtime.scenes().UnloadSceneAsync("Cartoon_" + std::to_string(tale));
-        game.Frames(2);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Tales, CartoonStory,
+                         ::testing::Values(Story{1, 5, 5, "Tale 1. The Big Nap"},
+                                           Story{2, 5, 5, "Tale 2. Junior Revenge"},
+                                           Story{3, 5, 5, "Tale 3. Junior Returns"},
+                                           Story{4, 5, 5, "Tale 4. One more Junior"},
+                                           Story{5, 5, 5, "Tale 5. Challenge"}),
+                         [](const auto& info) { return "Tale" + std::to_string(info.param.tale); });
 
 }  // namespace
 }  // namespace wr
