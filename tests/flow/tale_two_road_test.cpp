@@ -21,15 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Tale 2's first level and its solution. The level is still being written: until it is in
-/// the assets, a stand-in of the same name under tests/flow/data plays its part.
-const fs::path kLevels = fs::path(WR_TESTS_DIR) / "flow" / "data" / "levels";
+/// Tale 2's first level and its stored solution, as the game ships them.
+const fs::path kLevels = DefaultAssetsDir() / "levels";
 
 class TaleTwoRoad : public test::RoadTest {
   protected:
     void SetUp() override {
         SceneManager& scenes = game.runtime().scenes();
-        scenes.SetSceneFile("Level_2_1", kLevels / "Level_2_1.json");
         test::StandInMissingLevels(scenes, 2);
         RoadTest::SetUp();
     }

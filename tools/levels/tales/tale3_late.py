@@ -339,11 +339,11 @@ def level_27():
     ]
 
 
-@level(28, "Senior's monocle opens the way: turn the belt, and it rolls off into the portal and "
+@level(29, "Senior's monocle opens the way: turn the belt, and it rolls off into the portal and "
            "out into the bin with the blue button; the blue lid over Senior slides away. Then "
            "drop Junior as the cookie comes by. The red monster under the bin is only a waste "
            "of a pop.")
-def level_28():
+def level_29():
     return header(2, tale=TALE) + [
         ground("Ground_S", -2.5, -3.8, 2),
         senior(-2.5),
@@ -366,11 +366,11 @@ def level_28():
     ]
 
 
-@level(29, "The crate flies: pop the monster under it and the spring throws it into the bin "
+@level(28, "The crate flies: pop the monster under it and the spring throws it into the bin "
            "with the button, and the red lid over Senior slides away. Then drop Junior as the "
            "cookie comes by; before the lid opens he slides off it. The other fixed monster is "
            "only a waste of a pop.")
-def level_29():
+def level_28():
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5),
