@@ -1,0 +1,53 @@
+"""Tale 2's later layouts: Level_2_16 .. Level_2_30 (written by tools/levels/make_tale.py 2)."""
+
+from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor, ground,
+                    hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
+                    portal, senior, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 2
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+def plank(name, x, y, length, angle, thick=0.3):
+    """A fixed plank `length` long, turned `angle` degrees about its middle (a ramp or a lip)."""
+    return {"name": name, "position": [x, y], "rotation": angle, "components": [
+        {"type": "BoxCollider2D", "size": [length, thick]},
+        {"type": "SpriteRenderer", "sprite": "level/pillar_2", "size": [length, thick],
+         "sortingOrder": 1}]}
+
+
+def base(x, y=-3.8):
+    """Senior's own plinth, exactly his width, with nothing beside it to rest on."""
+    return ground("Base", x, y, 2)
+
+
+@level(16, "Junior waits on a trapdoor and a fixed monster. Free the ice ball and it rolls down "
+           "onto the button that slides the trapdoor away; clear the fixed ball off Senior's head, "
+           "then pop the last prop as the cookie passes under him. Too soon and he tips into the "
+           "dark.")
+def level_16():
+    return header(3, tale=TALE) + [
+        base(-1.6),
+        senior(-1.6),
+        monster("Pillow", -1.05, -1.82, colour="blue", shape="round", static=True),
+        door("Trapdoor", -1.0, 0.8, rotation=90),
+        monster("Post", -0.5, 0.58, colour="yellow", static=True),
+        junior(-0.85, 1.53),
+        waypoint("WayPoint_1", 0.6, -0.6),
+        cookie(-2.9, -0.6, points=["WayPoint_1"], speed=1.8, delay=0),
+        monster("Holder", 5.5, 1.6, static=True),
+        monster("Ball", 5.5, 2.58, shape="round", ice=True),
+        plank("Ramp", 4.6, -0.5, 3.4, 7),
+        ground("Floor", 3.0, -3.8, 4),
+        pillar("Stop", 1.22, -2.0, 3, width=0.4),
+        button("Button", 1.9, -3.5),
+        deadline(),
+    ]
