@@ -51,3 +51,22 @@ def level_16():
         button("Button", 1.9, -3.5),
         deadline(),
     ]
+
+
+@level(26, "The belt already runs the right way: it feeds Junior to the spring, which throws him "
+           "onto a fixed monster over Senior, with the cookie rising and falling in his path. Let "
+           "him go when the cookie will meet him, leave the belt alone, and pop the catcher only "
+           "once he has landed on it.")
+def level_26():
+    return header(2, tale=TALE) + [
+        elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
+        monster("Perch", -3.3, 2.0, colour="yellow", static=True),
+        junior(-3.3, 2.95, jump=375),
+        jumper("Jumper", -0.3, -2.5, rotation=-35),
+        base(4.0),
+        senior(4.0),
+        monster("Catcher", 4.0, -0.6, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.0, 2.4),
+        cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
