@@ -70,3 +70,28 @@ def level_26():
         cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
+
+
+@level(17, "The ice ball reaches the button through a pair of portals and slides Junior's trapdoor "
+           "away. Clear the fixed ball off Senior first, then pop the prop just as the cookie "
+           "swings back under Junior: pop it early and he tips into the dark.")
+def level_17():
+    return header(3, tale=TALE) + [
+        base(1.6),
+        senior(1.6),
+        monster("Pillow", 1.05, -1.82, colour="blue", shape="round", static=True),
+        door("Trapdoor", 1.0, 0.8, rotation=-90),
+        monster("Post", 0.5, 0.58, colour="yellow", static=True),
+        junior(0.85, 1.53),
+        waypoint("WayPoint_1", 0.8, -0.6),
+        cookie(-2.8, -0.6, points=["WayPoint_1"], speed=1.8),
+        monster("Holder", -4.8, 2.4, colour="red", static=True),
+        monster("Ball", -4.8, 3.38, shape="round", ice=True),
+        portal("Portal_A", -4.8, -2.6, "Portal_B", colour="orange"),
+        portal("Portal_B", 5.7, 3.3, "Portal_A", colour="orange"),
+        plank("Ramp", 5.85, -1.3, 1.3, 8),
+        ground("Floor", 5.05, -3.8, 3),
+        pillar("Stop", 3.75, -2.0, 3, width=0.4),
+        button("Button", 4.45, -3.5),
+        deadline(),
+    ]
