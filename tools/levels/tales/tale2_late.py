@@ -95,3 +95,42 @@ def level_17():
         button("Button", 4.45, -3.5),
         deadline(),
     ]
+
+
+def perch_unit(sx, flip=1, cookie_from=None, cookie_to=None, cookie_y=-0.6, speed=1.8,
+               pillow="blue", post="yellow"):
+    """Senior at `sx` with a fixed ball on his head, and above him Junior on the end of a red
+    trapdoor and a fixed prop (the trapdoor opens away from the prop; `flip` -1 mirrors it).
+    The cookie travels under the trapdoor from `cookie_from` to `cookie_to` (x)."""
+    f = flip
+    objects = [
+        base(sx),
+        senior(sx),
+        monster("Pillow", sx + 0.4 * f, -1.82, colour=pillow, shape="round", static=True),
+        door("Trapdoor", sx + 0.6 * f, 0.8, rotation=90 * f),
+        monster("Post", sx + 1.1 * f, 0.58, colour=post, static=True),
+        junior(sx + 0.75 * f, 1.53),
+    ]
+    if cookie_from is not None:
+        objects += [waypoint("WayPoint_1", cookie_to, cookie_y),
+                    cookie(cookie_from, cookie_y, points=["WayPoint_1"], speed=speed)]
+    return objects
+
+
+@level(20, "A breather: drop Junior on the spring as the cookie comes down, and he lands on a "
+           "fixed monster high over Senior. Clear the fixed ball off Senior's head, then pop the "
+           "catcher; pop it before he lands and he flies past.")
+def level_20():
+    jx, jy = -3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        junior(jx, 2.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        base(jx + 4.3),
+        senior(jx + 4.3),
+        monster("Pillow", jx + 4.3, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
+        cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
