@@ -72,10 +72,10 @@ def level_26():
     ]
 
 
-@level(17, "The ice ball reaches the button through a pair of portals and slides Junior's trapdoor "
+@level(18, "The ice ball reaches the button through a pair of portals and slides Junior's trapdoor "
            "away. Clear the fixed ball off Senior first, then pop the prop just as the cookie "
            "swings back under Junior: pop it early and he tips into the dark.")
-def level_17():
+def level_18():
     return header(3, tale=TALE) + [
         base(1.6),
         senior(1.6),
@@ -132,5 +132,26 @@ def level_20():
         monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
         waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
         cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(17, "The spring throws Junior into a portal, and he comes out flying towards a fixed "
+           "monster over Senior. Let him fall when the rising cookie will cross his flight, clear "
+           "the fixed ball off Senior's head, and pop the catcher only after he lands on it.")
+def level_17():
+    jx, jy = -4.4, 0.4
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 3.4, colour="yellow", static=True),
+        junior(jx, 4.35, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        portal("Portal_A", jx + 1.6, jy + 2.0, "Portal_B"),
+        portal("Portal_B", 0.2, 0.0, "Portal_A"),
+        base(3.5),
+        senior(3.5),
+        monster("Pillow", 3.5, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", 3.5, -0.1, colour="blue", static=True),
+        waypoint("WayPoint_1", 1.8, 3.6),
+        cookie(1.8, 0.6, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
