@@ -155,3 +155,51 @@ def level_17():
         cookie(1.8, 0.6, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
+
+
+def _parked_19():
+    jx, jy = -3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        junior(jx, 2.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        door("Gate", -0.4, -0.1),
+        base(jx + 4.3),
+        senior(jx + 4.3),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
+        cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
+        monster("Holder", 4.5, 1.0, colour="red", static=True),
+        monocle(4.5, 1.75),
+        plank("Ramp", 4.9, -2.2, 2.0, 30),
+        ground("Floor", 3.9, -3.8, 2),
+        pillar("Stop", 3.1, -2.5, 2, width=0.4),
+        button("Button", 3.7, -3.5),
+        deadline(),
+    ]
+
+
+def heroine(x, y, jump=300):
+    """Jenny, with a launcher checker so that the spring monsters throw her too."""
+    obj = jenny(x, y)
+    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
+    return obj
+
+
+@level(21, "Jenny takes the spring too: it throws her onto a fixed monster over Senior's hat. "
+           "Let her go when she will meet the cookie at the top of its climb, clear the fixed "
+           "ball out of her way down, and only then pop the catcher.")
+def level_21():
+    jx, jy = 3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        heroine(jx, 2.5),
+        jumper("Jumper", jx, jy, rotation=35),
+        base(jx - 4.3),
+        senior(jx - 4.3, hat=True),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="blue", static=True),
+        monster("Bump", jx - 4.5, -1.0, colour="red", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.9),
+        cookie(jx - 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
