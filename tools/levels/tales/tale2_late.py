@@ -203,3 +203,24 @@ def level_21():
         cookie(jx - 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
+
+
+@level(19, "The spring throws Junior onto a fixed monster that stands over a portal; its "
+           "partner hangs by Senior's shoulder. Let him go as the cookie tops its climb, clear "
+           "the fixed ball off Senior, then drop him through the portals.")
+def level_19():
+    jx, jy = -4.4, -0.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 2.6, colour="yellow", static=True),
+        junior(jx, 3.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        portal("Portal_A", jx + 4.3, jy + 0.2, "Portal_B", colour="berry"),
+        portal("Portal_B", 3.3, 0.2, "Portal_A", colour="berry"),
+        base(4.0),
+        senior(4.0),
+        monster("Pillow", 3.55, -1.82, colour="red", shape="round", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.9),
+        cookie(jx + 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
