@@ -4,6 +4,8 @@ from levels import (attachment, button, cookie, crate, deadline, door, elevator,
                     hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
                     portal, senior, spike, spikes, stone, tutorial, waypoint, register)
 
+import os
+
 TALE = 2
 LEVELS = {}
 
@@ -243,5 +245,93 @@ def level_23():
         monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
         waypoint("WayPoint_1", jx + 2.3, jy + 2.7),
         cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+def _parked_22():
+    jx, jy = 3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        heroine(jx, 2.5),
+        jumper("Jumper", jx, jy, rotation=35),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="blue", static=True),
+        portal("Portal_A", jx - 4.3, jy + 0.2, "Portal_B", colour="berry"),
+        plank("Funnel_L", jx - 5.1, jy + 0.8, 1.1, -45),
+        plank("Funnel_R", jx - 3.5, jy + 0.8, 1.1, 45),
+        portal("Portal_B", -4.0, 0.2, "Portal_A", colour="berry"),
+        base(-4.0),
+        senior(-4.0, hat=True),
+        monster("Bump", -4.2, -1.0, colour="red", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 0.1),
+        cookie(jx - 2.3, jy + 3.1, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [-1.2, -0.2, 0.8, 1.8], -3.3) + [
+        ground("Pit", 0.3, -3.8, 4),
+        deadline(),
+    ]
+
+
+def _parked_30():
+    jx, jy = 1.6, -1.2
+    cx = jx + float(os.environ.get("CX", 4.3))
+    sx = cx - 0.5
+    rx = float(os.environ.get("RX", -0.4))
+    return header(3, tale=TALE) + [
+        monster("Left", rx - 0.75, 3.0, colour="green", static=True),
+        monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
+        junior(rx, 3.95, jump=375),
+        plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
+        plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
+        jumper("Jumper", jx, jy, rotation=float(os.environ.get("JR", -35))),
+        portal("Portal_A", float(os.environ.get("AX", -4.6)), float(os.environ.get("AY", -2.0)), "Portal_B", colour="orange"),
+        portal("Portal_B", sx - 0.55, 0.1, "Portal_A", colour="orange"),
+        base(sx),
+        senior(sx),
+        monster("Pillow", sx, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.9),
+        cookie(jx + 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(24, "The long way round again, mirrored and tighter: Junior drops through a portal onto "
+           "the spring and is thrown back over the spikes onto a fixed monster above Senior. Let "
+           "him go early, for the cookie at the top of its climb, and pop the catcher last.")
+def level_24():
+    jx, jy = 3.2, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", 5.7, 2.4, colour="yellow", static=True),
+        junior(5.7, 3.35, jump=375),
+        portal("Portal_A", 5.7, -3.2, "Portal_B", colour="berry"),
+        portal("Portal_B", jx, 3.9, "Portal_A", colour="berry"),
+        jumper("Jumper", jx, jy, rotation=35),
+        base(jx - 4.3),
+        senior(jx - 4.3),
+        monster("Pillow", jx - 4.3, -1.82, colour="blue", shape="round", static=True),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="red", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.6),
+        cookie(jx - 2.3, jy - 0.4, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [-0.9, 0.1], -3.3) + [
+        ground("Pit", -0.4, -3.8, 2),
+        deadline(),
+    ]
+
+
+@level(25, "trial")
+def level_25():
+    jx, jy = -3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        junior(jx, 2.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        base(jx + 4.3),
+        senior(jx + 4.3),
+        monster("Pillow", jx + 4.3, -1.82, colour="blue", shape="round", static=True),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="yellow", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 3.9),
+        cookie(jx + 2.3, jy + 0.9, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [jx + 2.3, jx + 3.3], -3.3) + [
+        ground("Pit", jx + 2.8, -3.8, 2),
         deadline(),
     ]
