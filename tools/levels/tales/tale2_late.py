@@ -318,7 +318,9 @@ def level_24():
     ]
 
 
-@level(25, "trial")
+@level(25, "A breather before the last stretch: the spring throws Junior over a spike pit onto "
+           "a fixed monster above Senior. The cookie climbs through his flight; clear the fixed "
+           "ball off Senior before the catcher goes.")
 def level_25():
     jx, jy = -3.6, -1.6
     return header(3, tale=TALE) + [
