@@ -55,11 +55,11 @@ def level_16():
     ]
 
 
-@level(26, "The belt already runs the right way: it feeds Junior to the spring, which throws him "
+@level(27, "The belt already runs the right way: it feeds Junior to the spring, which throws him "
            "onto a fixed monster over Senior, with the cookie rising and falling in his path. Let "
            "him go when the cookie will meet him, leave the belt alone, and pop the catcher only "
            "once he has landed on it.")
-def level_26():
+def level_27():
     return header(2, tale=TALE) + [
         elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
         monster("Perch", -3.3, 2.0, colour="yellow", static=True),
@@ -273,24 +273,24 @@ def _parked_22():
 
 def _parked_30():
     jx, jy = 1.6, -1.2
-    cx = jx + float(os.environ.get("CX", 4.3))
+    cx = jx + float(os.environ.get("CX", 3.6))
     sx = cx - 0.5
-    rx = float(os.environ.get("RX", -0.4))
+    rx = -0.4
     return header(3, tale=TALE) + [
         monster("Left", rx - 0.75, 3.0, colour="green", static=True),
         monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
         junior(rx, 3.95, jump=375),
         plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
         plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
-        jumper("Jumper", jx, jy, rotation=float(os.environ.get("JR", -35))),
-        portal("Portal_A", float(os.environ.get("AX", -4.6)), float(os.environ.get("AY", -2.0)), "Portal_B", colour="orange"),
-        portal("Portal_B", sx - 0.55, 0.1, "Portal_A", colour="orange"),
+        jumper("Jumper", jx, jy, rotation=-35),
+        portal("Portal_A", float(os.environ.get("AX", -1.9)), float(os.environ.get("AY", 0.2)), "Portal_B", colour="orange"),
+        portal("Portal_B", sx + float(os.environ.get("BX", -0.5)), float(os.environ.get("BY", 0.3)), "Portal_A", colour="orange"),
         base(sx),
         senior(sx),
         monster("Pillow", sx, -1.82, colour="red", shape="round", static=True),
         monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 2.9),
-        cookie(jx + 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        waypoint("WayPoint_1", jx + 1.5, jy + 2.9),
+        cookie(jx + 1.5, jy - 0.1, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
@@ -335,5 +335,44 @@ def level_25():
         cookie(jx + 2.3, jy + 0.9, points=["WayPoint_1"], speed=1.5),
     ] + spikes("Spike", [jx + 2.3, jx + 3.3], -3.3) + [
         ground("Pit", jx + 2.8, -3.8, 2),
+        deadline(),
+    ]
+
+
+def _parked_27():
+    return header(3, tale=TALE) + [
+        elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
+        monster("Perch", -3.3, 2.0, colour="yellow", static=True),
+        junior(-3.3, 2.95, jump=375),
+        jumper("Jumper", -0.3, -2.5, rotation=-35),
+        base(4.0),
+        senior(4.0),
+        monster("Pillow", 4.2, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", 4.0, -0.6, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.0, 2.4),
+        cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(26, "Two pairs of portals: Junior drops through the first onto the spring, is thrown "
+           "onto a fixed monster over the second, and comes out right above the fixed ball on "
+           "Senior. Let him go early for the cookie; the ball must be gone before the catcher.")
+def level_26():
+    jx, jy = -3.2, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", -5.7, 2.4, colour="yellow", static=True),
+        junior(-5.7, 3.35, jump=375),
+        portal("Portal_A", -5.7, -3.2, "Portal_B", colour="orange"),
+        portal("Portal_B", jx, 3.9, "Portal_A", colour="orange"),
+        jumper("Jumper", jx, jy, rotation=-35),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        portal("Portal_C", jx + 4.3, jy + 0.9, "Portal_D", colour="berry"),
+        portal("Portal_D", 4.6, -0.9, "Portal_C", colour="berry"),
+        base(5.3),
+        senior(5.3),
+        monster("Pillow", 5.05, -1.82, colour="red", shape="round", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.7),
+        cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
