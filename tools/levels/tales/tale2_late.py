@@ -271,26 +271,30 @@ def _parked_22():
     ]
 
 
-def _parked_30():
+@level(30, "The last choice: Junior sits on two fixed monsters over a roof. Pop the green one and "
+           "he slides left onto a ledge over a Senior on a pillar, a safe way home without the "
+           "cookie; pop the yellow one and he slides onto the spring, which throws him through the "
+           "cookie's climb onto a catcher over the other Senior, if he goes at the right moment.")
+def level_30():
     jx, jy = 1.6, -1.2
-    cx = jx + float(os.environ.get("CX", 3.6))
-    sx = cx - 0.5
+    cx = jx + 3.6
+    sx = cx
     rx = -0.4
-    return header(3, tale=TALE) + [
+    return header(2, tale=TALE) + [
         monster("Left", rx - 0.75, 3.0, colour="green", static=True),
         monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
         junior(rx, 3.95, jump=375),
         plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
         plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
         jumper("Jumper", jx, jy, rotation=-35),
-        portal("Portal_A", float(os.environ.get("AX", -1.9)), float(os.environ.get("AY", 0.2)), "Portal_B", colour="orange"),
-        portal("Portal_B", sx + float(os.environ.get("BX", -0.5)), float(os.environ.get("BY", 0.3)), "Portal_A", colour="orange"),
         base(sx),
         senior(sx),
-        monster("Pillow", sx, -1.82, colour="red", shape="round", static=True),
         monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
-        waypoint("WayPoint_1", jx + 1.5, jy + 2.9),
-        cookie(jx + 1.5, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        pillar("Base_2", -3.4, -3.0, 2, width=2),
+        {"name": "Senior_2", "prefab": "Senior", "position": [-3.4, -1.4]},
+        monster("Ledge", -3.4, -0.2, colour="green", shape="wide", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.5),
+        cookie(jx + 2.3, jy - 0.5, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
