@@ -380,3 +380,28 @@ def level_26():
         cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
+
+
+@level(28, "Both pairs of portals again, the other way round and over the spikes, with the "
+           "cookie lower in its climb: there is less time to catch it. The fixed ball on Senior "
+           "must go before the catcher does.")
+def level_28():
+    jx, jy = 3.2, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", 5.7, 2.4, colour="yellow", static=True),
+        junior(5.7, 3.35, jump=375),
+        portal("Portal_A", 5.7, -3.2, "Portal_B", colour="orange"),
+        portal("Portal_B", jx, 3.9, "Portal_A", colour="orange"),
+        jumper("Jumper", jx, jy, rotation=35),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="red", static=True),
+        portal("Portal_C", jx - 4.3, jy + 0.9, "Portal_D", colour="berry"),
+        portal("Portal_D", -4.6, -0.9, "Portal_C", colour="berry"),
+        base(-5.3),
+        senior(-5.3),
+        monster("Pillow", -5.05, -1.82, colour="blue", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.5),
+        cookie(jx - 2.3, jy - 0.5, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [-2.4, -1.4], -3.3) + [
+        ground("Pit", -1.9, -3.8, 2),
+        deadline(),
+    ]
