@@ -405,3 +405,28 @@ def level_28():
         ground("Pit", -1.9, -3.8, 2),
         deadline(),
     ]
+
+
+@level(29, "Junior sits on two fixed monsters over a roof: one side only slides him into the "
+           "dark, the other onto the spring. It throws him through the cookie's short climb onto a "
+           "catcher over a portal, whose partner hangs above Senior.")
+def level_29():
+    jx, jy = 1.6, -1.2
+    cx = jx + 3.6
+    rx = -0.4
+    return header(2, tale=TALE) + [
+        monster("Left", rx - 0.75, 3.0, colour="green", static=True),
+        monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
+        junior(rx, 3.95, jump=375),
+        plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
+        plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
+        jumper("Jumper", jx, jy, rotation=-35),
+        monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
+        portal("Portal_C", cx, jy + 0.9, "Portal_D", colour="berry"),
+        portal("Portal_D", -5.0, 1.0, "Portal_C", colour="berry"),
+        base(-5.0),
+        senior(-5.0),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.1),
+        cookie(jx + 2.3, jy - 0.9, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
