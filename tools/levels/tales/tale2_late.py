@@ -293,8 +293,8 @@ def level_30():
         pillar("Base_2", -3.4, -3.0, 2, width=2),
         {"name": "Senior_2", "prefab": "Senior", "position": [-3.4, -1.4]},
         monster("Ledge", -3.4, -0.2, colour="green", shape="wide", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 2.5),
-        cookie(jx + 2.3, jy - 0.5, points=["WayPoint_1"], speed=1.5),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.1),
+        cookie(jx + 2.3, jy - 0.9, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
