@@ -430,3 +430,26 @@ def level_29():
         cookie(jx + 2.3, jy - 0.9, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
+
+
+@level(22, "The catcher over a portal, the other way round and over spikes: the spring throws "
+           "Junior left onto it, and the portal's partner hangs by Senior's shoulder. The cookie "
+           "climbs lower in his flight; the fixed ball on Senior must go first.")
+def level_22():
+    jx, jy = 4.4, -0.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 2.6, colour="yellow", static=True),
+        junior(jx, 3.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=35),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="red", static=True),
+        portal("Portal_A", jx - 4.3, jy + 0.2, "Portal_B"),
+        portal("Portal_B", -3.3, 0.2, "Portal_A"),
+        base(-4.0),
+        senior(-4.0),
+        monster("Pillow", -3.55, -1.82, colour="blue", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.7),
+        cookie(jx - 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [-0.4, 0.6], -3.3) + [
+        ground("Pit", 0.1, -3.8, 2),
+        deadline(),
+    ]
