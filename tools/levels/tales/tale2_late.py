@@ -1,10 +1,7 @@
 """Tale 2's later layouts: Level_2_16 .. Level_2_30 (written by tools/levels/make_tale.py 2)."""
 
-from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor, ground,
-                    hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
-                    portal, senior, spike, spikes, stone, tutorial, waypoint, register)
-
-import os
+from levels import (button, cookie, deadline, door, elevator, ground, header, jenny, jumper,
+                    junior, monster, pillar, portal, senior, spikes, waypoint, register)
 
 TALE = 2
 LEVELS = {}
@@ -31,6 +28,13 @@ def base(x, y=-3.8):
     return ground("Base", x, y, 2)
 
 
+def heroine(x, y, jump=300):
+    """Jenny, with a launcher checker so that the spring monsters throw her too."""
+    obj = jenny(x, y)
+    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
+    return obj
+
+
 @level(16, "Junior waits on a trapdoor and a fixed monster. Free the ice ball and it rolls down "
            "onto the button that slides the trapdoor away; clear the fixed ball off Senior's head, "
            "then pop the last prop as the cookie passes under him. Too soon and he tips into the "
@@ -55,21 +59,23 @@ def level_16():
     ]
 
 
-@level(27, "The belt already runs the right way: it feeds Junior to the spring, which throws him "
-           "onto a fixed monster over Senior, with the cookie rising and falling in his path. Let "
-           "him go when the cookie will meet him, leave the belt alone, and pop the catcher only "
-           "once he has landed on it.")
-def level_27():
-    return header(2, tale=TALE) + [
-        elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
-        monster("Perch", -3.3, 2.0, colour="yellow", static=True),
-        junior(-3.3, 2.95, jump=375),
-        jumper("Jumper", -0.3, -2.5, rotation=-35),
-        base(4.0),
-        senior(4.0),
-        monster("Catcher", 4.0, -0.6, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.0, 2.4),
-        cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
+@level(17, "The spring throws Junior into a portal, and he comes out flying towards a fixed "
+           "monster over Senior. Let him fall when the rising cookie will cross his flight, clear "
+           "the fixed ball off Senior's head, and pop the catcher only after he lands on it.")
+def level_17():
+    jx, jy = -4.4, 0.4
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 3.4, colour="yellow", static=True),
+        junior(jx, 4.35, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        portal("Portal_A", jx + 1.6, jy + 2.0, "Portal_B"),
+        portal("Portal_B", 0.2, 0.0, "Portal_A"),
+        base(3.5),
+        senior(3.5),
+        monster("Pillow", 3.5, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", 3.5, -0.1, colour="blue", static=True),
+        waypoint("WayPoint_1", 1.8, 3.6),
+        cookie(1.8, 0.6, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
@@ -99,114 +105,6 @@ def level_18():
     ]
 
 
-def perch_unit(sx, flip=1, cookie_from=None, cookie_to=None, cookie_y=-0.6, speed=1.8,
-               pillow="blue", post="yellow"):
-    """Senior at `sx` with a fixed ball on his head, and above him Junior on the end of a red
-    trapdoor and a fixed prop (the trapdoor opens away from the prop; `flip` -1 mirrors it).
-    The cookie travels under the trapdoor from `cookie_from` to `cookie_to` (x)."""
-    f = flip
-    objects = [
-        base(sx),
-        senior(sx),
-        monster("Pillow", sx + 0.4 * f, -1.82, colour=pillow, shape="round", static=True),
-        door("Trapdoor", sx + 0.6 * f, 0.8, rotation=90 * f),
-        monster("Post", sx + 1.1 * f, 0.58, colour=post, static=True),
-        junior(sx + 0.75 * f, 1.53),
-    ]
-    if cookie_from is not None:
-        objects += [waypoint("WayPoint_1", cookie_to, cookie_y),
-                    cookie(cookie_from, cookie_y, points=["WayPoint_1"], speed=speed)]
-    return objects
-
-
-@level(20, "A breather: drop Junior on the spring as the cookie comes down, and he lands on a "
-           "fixed monster high over Senior. Clear the fixed ball off Senior's head, then pop the "
-           "catcher; pop it before he lands and he flies past.")
-def level_20():
-    jx, jy = -3.6, -1.6
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 1.6, colour="yellow", static=True),
-        junior(jx, 2.55, jump=375),
-        jumper("Jumper", jx, jy, rotation=-35),
-        base(jx + 4.3),
-        senior(jx + 4.3),
-        monster("Pillow", jx + 4.3, -1.82, colour="red", shape="round", static=True),
-        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
-        cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
-@level(17, "The spring throws Junior into a portal, and he comes out flying towards a fixed "
-           "monster over Senior. Let him fall when the rising cookie will cross his flight, clear "
-           "the fixed ball off Senior's head, and pop the catcher only after he lands on it.")
-def level_17():
-    jx, jy = -4.4, 0.4
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 3.4, colour="yellow", static=True),
-        junior(jx, 4.35, jump=375),
-        jumper("Jumper", jx, jy, rotation=-35),
-        portal("Portal_A", jx + 1.6, jy + 2.0, "Portal_B"),
-        portal("Portal_B", 0.2, 0.0, "Portal_A"),
-        base(3.5),
-        senior(3.5),
-        monster("Pillow", 3.5, -1.82, colour="red", shape="round", static=True),
-        monster("Catcher", 3.5, -0.1, colour="blue", static=True),
-        waypoint("WayPoint_1", 1.8, 3.6),
-        cookie(1.8, 0.6, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
-def _parked_19():
-    jx, jy = -3.6, -1.6
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 1.6, colour="yellow", static=True),
-        junior(jx, 2.55, jump=375),
-        jumper("Jumper", jx, jy, rotation=-35),
-        door("Gate", -0.4, -0.1),
-        base(jx + 4.3),
-        senior(jx + 4.3),
-        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
-        cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
-        monster("Holder", 4.5, 1.0, colour="red", static=True),
-        monocle(4.5, 1.75),
-        plank("Ramp", 4.9, -2.2, 2.0, 30),
-        ground("Floor", 3.9, -3.8, 2),
-        pillar("Stop", 3.1, -2.5, 2, width=0.4),
-        button("Button", 3.7, -3.5),
-        deadline(),
-    ]
-
-
-def heroine(x, y, jump=300):
-    """Jenny, with a launcher checker so that the spring monsters throw her too."""
-    obj = jenny(x, y)
-    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
-    return obj
-
-
-@level(21, "Jenny takes the spring too: it throws her onto a fixed monster over Senior's hat. "
-           "Let her go when she will meet the cookie at the top of its climb, clear the fixed "
-           "ball out of her way down, and only then pop the catcher.")
-def level_21():
-    jx, jy = 3.6, -1.6
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 1.6, colour="yellow", static=True),
-        heroine(jx, 2.5),
-        jumper("Jumper", jx, jy, rotation=35),
-        base(jx - 4.3),
-        senior(jx - 4.3, hat=True),
-        monster("Catcher", jx - 4.3, jy + 1.9, colour="blue", static=True),
-        monster("Bump", jx - 4.5, -1.0, colour="red", shape="round", static=True),
-        waypoint("WayPoint_1", jx - 2.3, jy + 2.9),
-        cookie(jx - 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
 @level(19, "The spring throws Junior onto a fixed monster that stands over a portal; its "
            "partner hangs by Senior's shoulder. Let him go as the cookie tops its climb, clear "
            "the fixed ball off Senior, then drop him through the portals.")
@@ -228,6 +126,67 @@ def level_19():
     ]
 
 
+@level(20, "A breather: drop Junior on the spring as the cookie comes down, and he lands on a "
+           "fixed monster high over Senior. Clear the fixed ball off Senior's head, then pop the "
+           "catcher; pop it before he lands and he flies past.")
+def level_20():
+    jx, jy = -3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        junior(jx, 2.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=-35),
+        base(jx + 4.3),
+        senior(jx + 4.3),
+        monster("Pillow", jx + 4.3, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 4.9),
+        cookie(jx + 2.3, jy + 1.9, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(21, "Jenny takes the spring too: it throws her onto a fixed monster over Senior's hat. "
+           "Let her go when she will meet the cookie at the top of its climb, clear the fixed "
+           "ball out of her way down, and only then pop the catcher.")
+def level_21():
+    jx, jy = 3.6, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 1.6, colour="yellow", static=True),
+        heroine(jx, 2.5),
+        jumper("Jumper", jx, jy, rotation=35),
+        base(jx - 4.3),
+        senior(jx - 4.3, hat=True),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="blue", static=True),
+        monster("Bump", jx - 4.5, -1.0, colour="red", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.9),
+        cookie(jx - 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(22, "The catcher over a portal, the other way round and over spikes: the spring throws "
+           "Junior left onto it, and the portal's partner hangs by Senior's shoulder. The cookie "
+           "climbs lower in his flight; the fixed ball on Senior must go first.")
+def level_22():
+    jx, jy = 4.4, -0.6
+    return header(3, tale=TALE) + [
+        monster("Perch", jx, 2.6, colour="yellow", static=True),
+        junior(jx, 3.55, jump=375),
+        jumper("Jumper", jx, jy, rotation=35),
+        monster("Catcher", jx - 4.3, jy + 1.9, colour="red", static=True),
+        portal("Portal_A", jx - 4.3, jy + 0.2, "Portal_B"),
+        portal("Portal_B", -3.3, 0.2, "Portal_A"),
+        base(-4.0),
+        senior(-4.0),
+        monster("Pillow", -3.55, -1.82, colour="blue", shape="round", static=True),
+        waypoint("WayPoint_1", jx - 2.3, jy + 2.7),
+        cookie(jx - 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
+    ] + spikes("Spike", [-0.4, 0.6], -3.3) + [
+        ground("Pit", 0.1, -3.8, 2),
+        deadline(),
+    ]
+
+
 @level(23, "Junior drops into a portal, comes out high over the spring and is thrown onto a "
            "fixed monster over Senior. The fall is long: let him go early enough for the cookie "
            "at the top of its climb, clear the fixed ball off Senior, and pop the catcher last.")
@@ -245,56 +204,6 @@ def level_23():
         monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
         waypoint("WayPoint_1", jx + 2.3, jy + 2.7),
         cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
-def _parked_22():
-    jx, jy = 3.6, -1.6
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 1.6, colour="yellow", static=True),
-        heroine(jx, 2.5),
-        jumper("Jumper", jx, jy, rotation=35),
-        monster("Catcher", jx - 4.3, jy + 1.9, colour="blue", static=True),
-        portal("Portal_A", jx - 4.3, jy + 0.2, "Portal_B", colour="berry"),
-        plank("Funnel_L", jx - 5.1, jy + 0.8, 1.1, -45),
-        plank("Funnel_R", jx - 3.5, jy + 0.8, 1.1, 45),
-        portal("Portal_B", -4.0, 0.2, "Portal_A", colour="berry"),
-        base(-4.0),
-        senior(-4.0, hat=True),
-        monster("Bump", -4.2, -1.0, colour="red", shape="round", static=True),
-        waypoint("WayPoint_1", jx - 2.3, jy + 0.1),
-        cookie(jx - 2.3, jy + 3.1, points=["WayPoint_1"], speed=1.5),
-    ] + spikes("Spike", [-1.2, -0.2, 0.8, 1.8], -3.3) + [
-        ground("Pit", 0.3, -3.8, 4),
-        deadline(),
-    ]
-
-
-@level(30, "The last choice: Junior sits on two fixed monsters over a roof. Pop the green one and "
-           "he slides left onto a ledge over a Senior on a pillar, a safe way home without the "
-           "cookie; pop the yellow one and he slides onto the spring, which throws him through the "
-           "cookie's climb onto a catcher over the other Senior, if he goes at the right moment.")
-def level_30():
-    jx, jy = 1.6, -1.2
-    cx = jx + 3.6
-    sx = cx
-    rx = -0.4
-    return header(2, tale=TALE) + [
-        monster("Left", rx - 0.75, 3.0, colour="green", static=True),
-        monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
-        junior(rx, 3.95, jump=375),
-        plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
-        plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
-        jumper("Jumper", jx, jy, rotation=-35),
-        base(sx),
-        senior(sx),
-        monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
-        pillar("Base_2", -3.4, -3.0, 2, width=2),
-        {"name": "Senior_2", "prefab": "Senior", "position": [-3.4, -1.4]},
-        monster("Ledge", -3.4, -0.2, colour="green", shape="wide", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 2.1),
-        cookie(jx + 2.3, jy - 0.9, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
@@ -343,22 +252,6 @@ def level_25():
     ]
 
 
-def _parked_27():
-    return header(3, tale=TALE) + [
-        elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
-        monster("Perch", -3.3, 2.0, colour="yellow", static=True),
-        junior(-3.3, 2.95, jump=375),
-        jumper("Jumper", -0.3, -2.5, rotation=-35),
-        base(4.0),
-        senior(4.0),
-        monster("Pillow", 4.2, -1.82, colour="red", shape="round", static=True),
-        monster("Catcher", 4.0, -0.6, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.0, 2.4),
-        cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
 @level(26, "Two pairs of portals: Junior drops through the first onto the spring, is thrown "
            "onto a fixed monster over the second, and comes out right above the fixed ball on "
            "Senior. Let him go early for the cookie; the ball must be gone before the catcher.")
@@ -378,6 +271,25 @@ def level_26():
         monster("Pillow", 5.05, -1.82, colour="red", shape="round", static=True),
         waypoint("WayPoint_1", jx + 2.3, jy + 2.7),
         cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
+        deadline(),
+    ]
+
+
+@level(27, "The belt already runs the right way: it feeds Junior to the spring, which throws him "
+           "onto a fixed monster over Senior, with the cookie rising and falling in his path. Let "
+           "him go when the cookie will meet him, leave the belt alone, and pop the catcher only "
+           "once he has landed on it.")
+def level_27():
+    return header(2, tale=TALE) + [
+        elevator("Belt", -3.0, 0.5, left=False, speed=1.5),
+        monster("Perch", -3.3, 2.0, colour="yellow", static=True),
+        junior(-3.3, 2.95, jump=375),
+        jumper("Jumper", -0.3, -2.5, rotation=-35),
+        base(4.0),
+        senior(4.0),
+        monster("Catcher", 4.0, -0.6, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.0, 2.4),
+        cookie(2.0, -0.6, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
@@ -432,24 +344,29 @@ def level_29():
     ]
 
 
-@level(22, "The catcher over a portal, the other way round and over spikes: the spring throws "
-           "Junior left onto it, and the portal's partner hangs by Senior's shoulder. The cookie "
-           "climbs lower in his flight; the fixed ball on Senior must go first.")
-def level_22():
-    jx, jy = 4.4, -0.6
-    return header(3, tale=TALE) + [
-        monster("Perch", jx, 2.6, colour="yellow", static=True),
-        junior(jx, 3.55, jump=375),
-        jumper("Jumper", jx, jy, rotation=35),
-        monster("Catcher", jx - 4.3, jy + 1.9, colour="red", static=True),
-        portal("Portal_A", jx - 4.3, jy + 0.2, "Portal_B"),
-        portal("Portal_B", -3.3, 0.2, "Portal_A"),
-        base(-4.0),
-        senior(-4.0),
-        monster("Pillow", -3.55, -1.82, colour="blue", shape="round", static=True),
-        waypoint("WayPoint_1", jx - 2.3, jy + 2.7),
-        cookie(jx - 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
-    ] + spikes("Spike", [-0.4, 0.6], -3.3) + [
-        ground("Pit", 0.1, -3.8, 2),
+@level(30, "The last choice: Junior sits on two fixed monsters over a roof. Pop the green one and "
+           "he slides left onto a ledge over a Senior on a pillar, a safe way home without the "
+           "cookie; pop the yellow one and he slides onto the spring, which throws him through the "
+           "cookie's climb onto a catcher over the other Senior, if he goes at the right moment.")
+def level_30():
+    jx, jy = 1.6, -1.2
+    cx = jx + 3.6
+    sx = cx
+    rx = -0.4
+    return header(2, tale=TALE) + [
+        monster("Left", rx - 0.75, 3.0, colour="green", static=True),
+        monster("Right", rx + 0.75, 3.0, colour="yellow", static=True),
+        junior(rx, 3.95, jump=375),
+        plank("Roof_L", rx - 0.5, 1.6, 1.56, 50),
+        plank("Roof_R", rx + 0.5, 1.6, 1.56, -50),
+        jumper("Jumper", jx, jy, rotation=-35),
+        base(sx),
+        senior(sx),
+        monster("Catcher", cx, jy + 1.9, colour="blue", static=True),
+        pillar("Base_2", -3.4, -3.0, 2, width=2),
+        {"name": "Senior_2", "prefab": "Senior", "position": [-3.4, -1.4]},
+        monster("Ledge", -3.4, -0.2, colour="green", shape="wide", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.1),
+        cookie(jx + 2.3, jy - 0.9, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
