@@ -187,31 +187,10 @@ def level_22():
     ]
 
 
-@level(23, "Junior drops into a portal, comes out high over the spring and is thrown onto a "
-           "fixed monster over Senior. The fall is long: let him go early enough for the cookie "
-           "at the top of its climb, clear the fixed ball off Senior, and pop the catcher last.")
+@level(23, "Junior drops through a portal, comes out high over the spring and is thrown back "
+           "over the spikes onto a fixed monster above Senior. The fall is long: let him go early "
+           "enough for the cookie at the top of its climb, clear the fixed ball, pop the catcher last.")
 def level_23():
-    jx, jy = -3.2, -1.6
-    return header(3, tale=TALE) + [
-        monster("Perch", -5.7, 2.4, colour="yellow", static=True),
-        junior(-5.7, 3.35, jump=375),
-        portal("Portal_A", -5.7, -3.2, "Portal_B", colour="orange"),
-        portal("Portal_B", jx, 3.9, "Portal_A", colour="orange"),
-        jumper("Jumper", jx, jy, rotation=-35),
-        base(jx + 4.3),
-        senior(jx + 4.3),
-        monster("Pillow", jx + 4.3, -1.82, colour="red", shape="round", static=True),
-        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
-        waypoint("WayPoint_1", jx + 2.3, jy + 2.7),
-        cookie(jx + 2.3, jy - 0.3, points=["WayPoint_1"], speed=1.5),
-        deadline(),
-    ]
-
-
-@level(24, "The long way round again, mirrored and tighter: Junior drops through a portal onto "
-           "the spring and is thrown back over the spikes onto a fixed monster above Senior. Let "
-           "him go early, for the cookie at the top of its climb, and pop the catcher last.")
-def level_24():
     jx, jy = 3.2, -1.6
     return header(3, tale=TALE) + [
         monster("Perch", 5.7, 2.4, colour="yellow", static=True),
@@ -227,6 +206,27 @@ def level_24():
         cookie(jx - 2.3, jy - 0.4, points=["WayPoint_1"], speed=1.5),
     ] + spikes("Spike", [-0.9, 0.1], -3.3) + [
         ground("Pit", -0.4, -3.8, 2),
+        deadline(),
+    ]
+
+
+@level(24, "The long way round again, the other way: Junior drops into a portal, comes out high "
+           "over the spring and is thrown onto a fixed monster over Senior. Let him go early enough "
+           "for the cookie at the top of its climb, clear the fixed ball, pop the catcher last.")
+def level_24():
+    jx, jy = -3.2, -1.6
+    return header(3, tale=TALE) + [
+        monster("Perch", -5.7, 2.4, colour="yellow", static=True),
+        junior(-5.7, 3.35, jump=375),
+        portal("Portal_A", -5.7, -3.2, "Portal_B", colour="orange"),
+        portal("Portal_B", jx, 3.9, "Portal_A", colour="orange"),
+        jumper("Jumper", jx, jy, rotation=-35),
+        base(jx + 4.3),
+        senior(jx + 4.3),
+        monster("Pillow", jx + 4.3, -1.82, colour="red", shape="round", static=True),
+        monster("Catcher", jx + 4.3, jy + 1.9, colour="blue", static=True),
+        waypoint("WayPoint_1", jx + 2.3, jy + 2.9),
+        cookie(jx + 2.3, jy - 0.1, points=["WayPoint_1"], speed=1.5),
         deadline(),
     ]
 
