@@ -1,0 +1,68 @@
+"""Tale 4's later layouts: Level_4_16 .. Level_4_30 (written by tools/levels/make_tale.py 4)."""
+
+from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
+                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
+                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 4
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+@level(20, "Wings over a spring: Junior hovers above the jumper, and the wall's red top stops "
+           "his flight until the ice monster is on the button. Open the wall first, then let "
+           "him go as the cookie comes down; the monster on Senior is his buffer.")
+def level_20():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.2, -3.8, 2),
+        senior(1.2),
+        monster("Monster_S", 1.75, -1.82, colour="blue"),
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        junior(-4.2, 1.0, fly=True, jump=375),
+        post("Wall", -1.2, -2.15, 2.7, 0.6),
+        door("Gate", -1.2, -0.8),
+        monster("Monster_K", 3.2, 2.6, colour="red", static=True),
+        monster("IceMonster", 3.2, 3.56, ice=True),
+        ground("Shelf_B", 3.2, 1.0, 1),
+        button("Button", 3.2, 1.3),
+        waypoint("WayPoint_1", -2.5, 3.3),
+        cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1], -2.6)
+
+
+@level(16, "Jenny through a chain of doors: the first ice monster presses the red button, the "
+           "red trapdoor slides from under the second, which drops through the portal onto the "
+           "blue button, and the blue lid over Senior opens. Then bring Jenny down onto the hat "
+           "as the cookie swings by.")
+def level_16():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 3.0, -3.8, 2),
+        senior(3.0, hat=True),
+        door("Lid", 1.68, -0.6, rotation=-62, colour="Blue"),
+        monster("Monster_J1", 3.0, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", 3.0, 2.1, colour="red", static=True),
+        jenny(2.85, 3.0),
+        monster("Monster_K", -5.6, 2.6, colour="yellow", static=True),
+        monster("IceMonster", -5.6, 3.56, ice=True),
+        ground("Shelf_R", -5.6, -3.8, 1),
+        button("Button_R", -5.6, -3.5),
+        door("Trapdoor", -2.0, 0.6, rotation=90),
+        monster("IceMonster_2", -3.2, 1.36, ice=True),
+        portal("Portal_A", -3.2, -1.2, "Portal_B"),
+        portal("Portal_B", -1.9, 3.3, "Portal_A"),
+        ground("Shelf_B", -1.9, -3.3, 2),
+        post("Bin_L", -2.8, -2.4, 1.2, 0.2),
+        post("Bin_R", -1.0, -2.4, 1.2, 0.2),
+        button("Button_B", -1.9, -3.0, colour="Blue"),
+        waypoint("WayPoint_1", 3.0, -1.0),
+        cookie(6.3, -1.0, points=["WayPoint_1"], speed=2.6, delay=0.2),
+        deadline(),
+    ]
