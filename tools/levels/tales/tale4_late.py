@@ -66,3 +66,30 @@ def level_16():
         cookie(6.3, -1.0, points=["WayPoint_1"], speed=2.6, delay=0.2),
         deadline(),
     ]
+
+
+
+@level(17, "Wings over a portal: pop the monster under the crate and the spring throws it into "
+           "the bin with the button, and the red lid over Senior slides away. Then let Junior "
+           "go: he drops through the portal and out over Senior, as the cookie comes by. "
+           "Before the lid opens he slides off it.")
+def level_17():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.6, 3.3, fly=True),
+        portal("Portal_A", 0.6, 1.4, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        jumper("Jumper", -5.6, -2.6, rotation=-35),
+        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
+        crate("Crate", -5.6, 0.9),
+        monster("Monster_D", -3.6, 1.2, colour="blue", static=True),
+        ground("Bin", -1.6, -2.3, 2),
+        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
+        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
+        button("Button", -1.6, -2.0),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(6.2, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        deadline(),
+    ]
