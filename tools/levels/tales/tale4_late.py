@@ -93,3 +93,30 @@ def level_17():
         cookie(6.2, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
         deadline(),
     ]
+
+
+@level(18, "A rolling monster for a weight: pop the red one under it and the round monster drops "
+           "through the portal, rolls down the ramp onto the button, and the red lid slides off "
+           "Senior. Popping the round one wastes the weight, and Junior slides off the shut lid onto the spikes. The cookie swings under Junior's "
+           "two monsters: the round one must go first.")
+def level_18():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5),
+        door("Lid", -1.18, -1.0, rotation=62),
+        monster("Monster_J1", -2.5, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", -2.5, 2.1, colour="yellow", static=True),
+        junior(-2.3, 3.05),
+        monster("Monster_K", 0.4, 2.6, colour="red", static=True),
+        monster("Monster_R", 0.4, 3.56, shape="round"),
+        portal("Portal_A", 0.4, 1.2, "Portal_B"),
+        portal("Portal_B", 5.1, 2.2, "Portal_A"),
+        slab("Ramp", 4.2, 0.5, 4, rotation=22),
+        slab("Shelf_B", 1.4, -3.2, 2, rotation=8),
+        button("Button", 0.95, -2.96),
+        post("Wall_B", 0.3, -1.6, 2.8, 0.4),
+        spike("Spike", 0.0, 0.0),
+        waypoint("WayPoint_1", -2.5, -1.45),
+        cookie(-6.3, -1.45, points=["WayPoint_1"], speed=2.5, delay=0.4),
+        deadline(),
+    ]
