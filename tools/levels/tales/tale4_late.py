@@ -120,3 +120,26 @@ def level_18():
         cookie(-6.3, -1.45, points=["WayPoint_1"], speed=2.5, delay=0.4),
         deadline(),
     ]
+
+
+@level(19, "Ice as a slow weight: turn the belt and the ice monster rides the whole length of it "
+           "before it drops onto the button and the red lid slides off Senior. Wait for that, "
+           "then let Junior down through his two monsters as the cookie swings under him.")
+def level_19():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J1", 2.5, 1.1, colour="yellow", static=True),
+        monster("Monster_J2", 2.5, 2.06, colour="red"),
+        junior(2.5, 3.0),
+        belt("Elevator", -4.1, 0.6, speed=1.0),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.3),
+        deadline(),
+    ]
