@@ -143,3 +143,30 @@ def level_19():
         cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.3),
         deadline(),
     ]
+
+
+@level(21, "Jenny and the rolling weight: pop the red monster under the round one, and it drops "
+           "through the portal, rolls down the ramp onto the button, and the red lid slides off "
+           "the hat. Then bring Jenny down as the cookie swings under her: the round monster of "
+           "her column goes first.")
+def level_21():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -0.6, rotation=-62),
+        monster("Monster_J1", 2.5, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", 2.5, 2.1, colour="yellow", static=True),
+        jenny(2.35, 3.0),
+        monster("Monster_K", -0.4, 2.6, colour="red", static=True),
+        monster("Monster_R", -0.4, 3.56, shape="round"),
+        portal("Portal_A", -0.4, 1.2, "Portal_B"),
+        portal("Portal_B", -5.1, 2.2, "Portal_A"),
+        slab("Ramp", -4.2, 0.5, 4, rotation=-22),
+        slab("Shelf_B", -1.4, -3.2, 2, rotation=-8),
+        button("Button", -0.95, -2.96),
+        post("Wall_B", -0.3, -1.6, 2.8, 0.4),
+        spike("Spike", 0.0, 0.0),
+        waypoint("WayPoint_1", 2.5, -1.3),
+        cookie(6.3, -1.3, points=["WayPoint_1"], speed=2.0, delay=0.4),
+        deadline(),
+    ]
