@@ -170,3 +170,28 @@ def level_21():
         cookie(6.3, -1.3, points=["WayPoint_1"], speed=2.0, delay=0.4),
         deadline(),
     ]
+
+
+@level(22, "Wings over a portal wait for the slow belt: turn it, and the ice monster rides its "
+           "whole length before it drops onto the button and the red lid slides off Senior. "
+           "Let Junior go too soon and he slides off the lid; let him go as the cookie swings "
+           "under the portal's exit and he comes home with it.")
+def level_22():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        belt("Elevator", -4.1, 0.6, speed=1.6),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -3.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
+        deadline(),
+    ]
