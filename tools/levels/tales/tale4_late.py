@@ -195,3 +195,32 @@ def level_22():
         cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
         deadline(),
     ]
+
+
+@level(30, "The last one asks for a choice: two machines open the red lid under the portal's "
+           "exit. The slow belt takes one pop and its time; the ice on the right drops at "
+           "once, but only through two monsters. Either way Junior's wings come off last, as "
+           "the cookie swings under the exit; only the patient way keeps the pops.")
+def level_30():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        belt("Elevator", -4.1, 0.6, speed=1.4),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        ground("Shelf_2", 5.6, -0.6, 1),
+        button("Button_2", 5.6, -0.3),
+        monster("Monster_K1", 5.6, 1.0, colour="blue", static=True),
+        monster("Monster_K2", 5.6, 2.0, colour="yellow", static=True),
+        monster("IceMonster_2", 5.6, 2.96, ice=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(4.9, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.8),
+        deadline(),
+    ]
