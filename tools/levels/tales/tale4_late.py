@@ -248,3 +248,31 @@ def level_23():
         cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ]
+
+
+
+@level(24, "A rolling weight on a long slope: pop the red monster under the round one, and it "
+           "rolls all the way down before it drops onto the button and the red lid slides off "
+           "Senior. Wait for it, then let Junior's wings go as the cookie swings under the "
+           "portal's exit. The blue monster is only a waste of a pop.")
+def level_24():
+    rot = -10
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
+        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
+        deadline(),
+    ]
