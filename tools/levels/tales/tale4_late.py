@@ -276,3 +276,29 @@ def level_24():
         cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
         deadline(),
     ]
+
+
+@level(26, "Jenny and the rolling weight: pop the red monster under the round one, and it rolls "
+           "all the way down the long slope before it drops onto the button and the red lid "
+           "slides off the hat. Then pop Jenny's monster as the cookie swings under her. The "
+           "blue monster is only a waste of a pop.")
+def level_26():
+    rot = -9
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, 0.1, rotation=-62),
+        monster("Monster_J", 2.5, 2.06, colour="green", static=True),
+        jenny(2.5, 2.96),
+        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
+        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.2, delay=0.4),
+        deadline(),
+    ]
