@@ -302,3 +302,28 @@ def level_26():
         cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.2, delay=0.4),
         deadline(),
     ]
+
+
+@level(27, "Jenny and the flying crate: pop the monster under the crate and the spring throws it "
+           "into the bin with the button, and the red lid over the hat slides away. Then pop "
+           "Jenny's monster as the cookie comes by; before the lid opens she slides off it. "
+           "The blue monster is only a waste of a pop.")
+def level_27():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, 0.1, rotation=-62),
+        monster("Monster_J", 2.5, 2.06, colour="yellow", static=True),
+        jenny(2.5, 2.96),
+        jumper("Jumper", -5.6, -2.6, rotation=-35),
+        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
+        crate("Crate", -5.6, 0.9),
+        monster("Monster_D", -3.6, 1.2, colour="blue", static=True),
+        ground("Bin", -1.6, -2.3, 2),
+        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
+        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
+        button("Button", -1.6, -2.0),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(6.2, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ]
