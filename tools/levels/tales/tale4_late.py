@@ -327,3 +327,29 @@ def level_27():
         cookie(6.2, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ]
+
+
+@level(25, "Wings over a spring wait for the slow belt: turn it, and the ice monster rides its "
+           "whole length before it drops onto the button and the wall's red top opens. Let "
+           "Junior go too soon and the wall turns him back onto the spring for a few bounces "
+           "before the spikes; let him go as the cookie comes down and he flies home with it. The monster on Senior is his buffer.")
+def level_25():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.2, -3.8, 2),
+        senior(1.2),
+        monster("Monster_S", 1.75, -1.82, colour="blue"),
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        junior(-4.2, 1.0, fly=True, jump=375),
+        post("Wall", -1.2, -2.15, 2.7, 0.6),
+        door("Gate", -1.2, -0.8),
+        belt("Elevator", 3.0, 2.4, speed=1.3),
+        post("Wall_E", 0.85, 3.15, 1.0, 0.3),
+        monster("IceMonster", 1.5, 3.34, ice=True),
+        ground("Shelf_B", 5.75, 0.2, 1),
+        post("Stop_B", 6.4, 1.95, 2.9, 0.2),
+        button("Button", 5.75, 0.5),
+        monster("Monster_D", 4.0, 0.4, colour="yellow", static=True),
+        waypoint("WayPoint_1", -2.5, 3.3),
+        cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1], -2.6)
