@@ -353,3 +353,49 @@ def level_25():
         cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
+
+
+def mirrored(objects):
+    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
+    out = []
+    for obj in objects:
+        obj = dict(obj)
+        if "position" in obj:
+            obj["position"] = [-obj["position"][0], obj["position"][1]]
+        if "rotation" in obj:
+            obj["rotation"] = -obj["rotation"]
+        if obj.get("prefab") == "Elevator":
+            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
+            for c in comps:
+                if c["type"] == "Elevator":
+                    c["isLeft"] = not c.get("isLeft", True)
+            obj["components"] = comps
+        out.append(obj)
+    return out
+
+
+@level(28, "A rolling weight on a gentler slope: pop the red monster under the round one, and "
+           "it takes its time rolling down before it drops onto the button and the red lid "
+           "slides off Senior. Only then let Junior's wings go, as the cookie swings under the "
+           "portal's exit. The blue monster is only a waste of a pop.")
+def level_28():
+    rot = -7.5
+    return header(2, tale=TALE) + mirrored([
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B", colour="orange"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A", colour="orange"),
+        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
+        monster("Monster_R", -5.55, 2.76, colour="green", shape="round"),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.6),
+        deadline(),
+    ])
