@@ -399,3 +399,27 @@ def level_28():
         cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.6),
         deadline(),
     ])
+
+
+@level(29, "Jenny and the slower belt: turn it, and the ice monster takes the belt's whole "
+           "length before it drops onto the button and the red lid slides off the hat. Pop "
+           "Jenny's monster too soon and she slides off the lid; wait for the lid, then for the "
+           "cookie. The yellow monster is only a waste of a pop.")
+def level_29():
+    return header(2, tale=TALE) + mirrored([
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, 0.1, rotation=-62),
+        monster("Monster_J", 2.5, 2.06, colour="blue", static=True),
+        jenny(2.5, 2.96),
+        belt("Elevator", -4.1, 0.6, speed=1.45),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -3.6, 3.0, colour="yellow", static=True),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ])
