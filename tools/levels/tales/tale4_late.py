@@ -166,8 +166,8 @@ def level_21():
         button("Button", -0.95, -2.96),
         post("Wall_B", -0.3, -1.6, 2.8, 0.4),
         spike("Spike", 0.0, 0.0),
-        waypoint("WayPoint_1", 2.5, -1.3),
-        cookie(6.3, -1.3, points=["WayPoint_1"], speed=2.0, delay=0.4),
+        waypoint("WayPoint_1", 2.5, -0.5),
+        cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.2, delay=0.5),
         deadline(),
     ]
 
