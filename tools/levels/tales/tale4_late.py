@@ -209,7 +209,7 @@ def level_30():
         junior(0.7, 3.4, fly=True),
         portal("Portal_A", 0.7, 1.5, "Portal_B"),
         portal("Portal_B", 2.5, 2.4, "Portal_A"),
-        belt("Elevator", -4.1, 0.6, speed=1.4),
+        belt("Elevator", -4.1, 0.6, speed=1.37),
         post("Wall_E", -6.3, 1.35, 1.0, 0.4),
         monster("IceMonster", -5.6, 1.34, ice=True),
         post("Wall_B", -0.7, -0.5, 4, 0.6),
