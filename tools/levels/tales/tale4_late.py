@@ -16,26 +16,23 @@ def level(number, comment, waives=None):
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 
 
-@level(20, "Wings over a spring: Junior hovers above the jumper, and the wall's red top stops "
-           "his flight until the ice monster is on the button. Open the wall first, then let "
-           "him go as the cookie comes down; the monster on Senior is his buffer.")
-def level_20():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 1.2, -3.8, 2),
-        senior(1.2),
-        monster("Monster_S", 1.75, -1.82, colour="blue"),
-        jumper("Jumper", -4.2, -2.2, rotation=-32),
-        junior(-4.2, 1.0, fly=True, jump=375),
-        post("Wall", -1.2, -2.15, 2.7, 0.6),
-        door("Gate", -1.2, -0.8),
-        monster("Monster_K", 3.2, 2.6, colour="red", static=True),
-        monster("IceMonster", 3.2, 3.56, ice=True),
-        ground("Shelf_B", 3.2, 1.0, 1),
-        button("Button", 3.2, 1.3),
-        waypoint("WayPoint_1", -2.5, 3.3),
-        cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
-        deadline(),
-    ] + spikes("Spike", [-5.3, -3.1], -2.6)
+def mirrored(objects):
+    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
+    out = []
+    for obj in objects:
+        obj = dict(obj)
+        if "position" in obj:
+            obj["position"] = [-obj["position"][0], obj["position"][1]]
+        if "rotation" in obj:
+            obj["rotation"] = -obj["rotation"]
+        if obj.get("prefab") == "Elevator":
+            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
+            for c in comps:
+                if c["type"] == "Elevator":
+                    c["isLeft"] = not c.get("isLeft", True)
+            obj["components"] = comps
+        out.append(obj)
+    return out
 
 
 @level(16, "Jenny through a chain of doors: the first ice monster presses the red button, the "
@@ -68,56 +65,54 @@ def level_16():
     ]
 
 
-
-@level(17, "Wings over a portal: pop the monster under the crate and the spring throws it into "
-           "the bin with the button, and the red lid over Senior slides away. Then let Junior "
-           "go: he drops through the portal and out over Senior, as the cookie comes by. "
-           "Before the lid opens he slides off it.")
+@level(17, "Wings over a portal wait for the slow belt: turn it, and the ice monster rides its "
+           "whole length before it drops onto the button and the red lid slides off Senior. "
+           "Let Junior go too soon and he slides off the lid; let him go as the cookie swings "
+           "under the portal's exit and he comes home with it.")
 def level_17():
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5),
         door("Lid", 1.18, -1.0, rotation=-62),
-        junior(0.6, 3.3, fly=True),
-        portal("Portal_A", 0.6, 1.4, "Portal_B"),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
         portal("Portal_B", 2.5, 2.4, "Portal_A"),
-        jumper("Jumper", -5.6, -2.6, rotation=-35),
-        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
-        crate("Crate", -5.6, 0.9),
-        monster("Monster_D", -3.6, 1.2, colour="blue", static=True),
-        ground("Bin", -1.6, -2.3, 2),
-        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
-        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
-        button("Button", -1.6, -2.0),
+        belt("Elevator", -4.1, 0.6, speed=1.6),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -3.6, 3.0, colour="blue", static=True),
         waypoint("WayPoint_1", 2.5, -1.45),
-        cookie(6.2, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
         deadline(),
     ]
 
 
-@level(18, "A rolling monster for a weight: pop the red one under it and the round monster drops "
-           "through the portal, rolls down the ramp onto the button, and the red lid slides off "
-           "Senior. Popping the round one wastes the weight, and Junior slides off the shut lid onto the spikes. The cookie swings under Junior's "
-           "two monsters: the round one must go first.")
+@level(18, "A rolling weight on a long slope: pop the red monster under the round one, and it "
+           "rolls all the way down before it drops onto the button and the red lid slides off "
+           "Senior. Wait for it, then let Junior's wings go as the cookie swings under the "
+           "portal's exit. The blue monster is only a waste of a pop.")
 def level_18():
-    return header(3, tale=TALE) + [
-        ground("Ground_S", -2.5, -3.8, 2),
-        senior(-2.5),
-        door("Lid", -1.18, -1.0, rotation=62),
-        monster("Monster_J1", -2.5, 1.12, colour="blue", shape="round", static=True),
-        monster("Monster_J2", -2.5, 2.1, colour="yellow", static=True),
-        junior(-2.3, 3.05),
-        monster("Monster_K", 0.4, 2.6, colour="red", static=True),
-        monster("Monster_R", 0.4, 3.56, shape="round"),
-        portal("Portal_A", 0.4, 1.2, "Portal_B"),
-        portal("Portal_B", 5.1, 2.2, "Portal_A"),
-        slab("Ramp", 4.2, 0.5, 4, rotation=22),
-        slab("Shelf_B", 1.4, -3.2, 2, rotation=8),
-        button("Button", 0.95, -2.96),
-        post("Wall_B", 0.3, -1.6, 2.8, 0.4),
-        spike("Spike", 0.0, 0.0),
-        waypoint("WayPoint_1", -2.5, -1.45),
-        cookie(-6.3, -1.45, points=["WayPoint_1"], speed=2.5, delay=0.4),
+    rot = -10
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
+        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
         deadline(),
     ]
 
@@ -143,6 +138,28 @@ def level_19():
         cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.3),
         deadline(),
     ]
+
+
+@level(20, "Wings over a spring: Junior hovers above the jumper, and the wall's red top stops "
+           "his flight until the ice monster is on the button. Open the wall first, then let "
+           "him go as the cookie comes down; the monster on Senior is his buffer.")
+def level_20():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.2, -3.8, 2),
+        senior(1.2),
+        monster("Monster_S", 1.75, -1.82, colour="blue"),
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        junior(-4.2, 1.0, fly=True, jump=375),
+        post("Wall", -1.2, -2.15, 2.7, 0.6),
+        door("Gate", -1.2, -0.8),
+        monster("Monster_K", 3.2, 2.6, colour="red", static=True),
+        monster("IceMonster", 3.2, 3.56, ice=True),
+        ground("Shelf_B", 3.2, 1.0, 1),
+        button("Button", 3.2, 1.3),
+        waypoint("WayPoint_1", -2.5, 3.3),
+        cookie(-2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1], -2.6)
 
 
 @level(21, "Jenny and the rolling weight: pop the red monster under the round one, and it drops "
@@ -172,143 +189,38 @@ def level_21():
     ]
 
 
-@level(22, "Wings over a portal wait for the slow belt: turn it, and the ice monster rides its "
-           "whole length before it drops onto the button and the red lid slides off Senior. "
-           "Let Junior go too soon and he slides off the lid; let him go as the cookie swings "
-           "under the portal's exit and he comes home with it.")
+@level(22, "A rolling monster for a weight: pop the red one under it and the round monster drops "
+           "through the portal, rolls down the ramp onto the button, and the red lid slides off "
+           "Senior. Popping the round one wastes the weight, and Junior slides off the shut lid onto the spikes. The cookie swings under Junior's "
+           "two monsters: the round one must go first.")
 def level_22():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        junior(0.7, 3.4, fly=True),
-        portal("Portal_A", 0.7, 1.5, "Portal_B"),
-        portal("Portal_B", 2.5, 2.4, "Portal_A"),
-        belt("Elevator", -4.1, 0.6, speed=1.6),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("IceMonster", -5.6, 1.34, ice=True),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        monster("Monster_D", -3.6, 3.0, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.5, -1.45),
-        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5),
+        door("Lid", -1.18, -1.0, rotation=62),
+        monster("Monster_J1", -2.5, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", -2.5, 2.1, colour="yellow", static=True),
+        junior(-2.3, 3.05),
+        monster("Monster_K", 0.4, 2.6, colour="red", static=True),
+        monster("Monster_R", 0.4, 3.56, shape="round"),
+        portal("Portal_A", 0.4, 1.2, "Portal_B"),
+        portal("Portal_B", 5.1, 2.2, "Portal_A"),
+        slab("Ramp", 4.2, 0.5, 4, rotation=22),
+        slab("Shelf_B", 1.4, -3.2, 2, rotation=8),
+        button("Button", 0.95, -2.96),
+        post("Wall_B", 0.3, -1.6, 2.8, 0.4),
+        spike("Spike", 0.0, 0.0),
+        waypoint("WayPoint_1", -2.5, -1.45),
+        cookie(-6.3, -1.45, points=["WayPoint_1"], speed=2.5, delay=0.4),
         deadline(),
     ]
 
 
-@level(30, "The last one asks for a choice: two machines open the red lid under the portal's "
-           "exit. The slow belt takes one pop and its time; the ice on the right drops at "
-           "once, but only through two monsters. Either way Junior's wings come off last, as "
-           "the cookie swings under the exit; only the patient way keeps the pops.")
-def level_30():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        junior(0.7, 3.4, fly=True),
-        portal("Portal_A", 0.7, 1.5, "Portal_B"),
-        portal("Portal_B", 2.5, 2.4, "Portal_A"),
-        belt("Elevator", -4.1, 0.6, speed=1.37),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("IceMonster", -5.6, 1.34, ice=True),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        ground("Shelf_2", 5.6, -0.6, 1),
-        button("Button_2", 5.6, -0.3),
-        monster("Monster_K1", 5.6, 1.0, colour="blue", static=True),
-        monster("Monster_K2", 5.6, 2.0, colour="yellow", static=True),
-        monster("IceMonster_2", 5.6, 2.96, ice=True),
-        waypoint("WayPoint_1", 2.5, -1.45),
-        cookie(4.9, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.8),
-        deadline(),
-    ]
-
-
-@level(23, "Jenny waits for the slow belt: turn it, and the ice monster rides its whole length "
-           "before it drops onto the button and the red lid slides off the hat. Then pop "
-           "Jenny's monster as the cookie swings under her; too soon and she slides off the "
-           "lid. The blue monster is only a waste of a pop.")
-def level_23():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5, hat=True),
-        door("Lid", 1.18, 0.1, rotation=-62),
-        monster("Monster_J", 2.5, 2.06, colour="red", static=True),
-        jenny(2.5, 2.96),
-        belt("Elevator", -4.1, 0.6, speed=1.55),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("IceMonster", -5.6, 1.34, ice=True),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        monster("Monster_D", -3.6, 3.0, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.5, -0.6),
-        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
-        deadline(),
-    ]
-
-
-
-@level(24, "A rolling weight on a long slope: pop the red monster under the round one, and it "
-           "rolls all the way down before it drops onto the button and the red lid slides off "
-           "Senior. Wait for it, then let Junior's wings go as the cookie swings under the "
-           "portal's exit. The blue monster is only a waste of a pop.")
-def level_24():
-    rot = -10
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        junior(0.7, 3.4, fly=True),
-        portal("Portal_A", 0.7, 1.5, "Portal_B"),
-        portal("Portal_B", 2.5, 2.4, "Portal_A"),
-        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
-        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.5, -1.45),
-        cookie(5.6, -1.45, points=["WayPoint_1"], speed=2.2, delay=0.5),
-        deadline(),
-    ]
-
-
-@level(26, "Jenny and the rolling weight: pop the red monster under the round one, and it rolls "
-           "all the way down the long slope before it drops onto the button and the red lid "
-           "slides off the hat. Then pop Jenny's monster as the cookie swings under her. The "
-           "blue monster is only a waste of a pop.")
-def level_26():
-    rot = -9
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5, hat=True),
-        door("Lid", 1.18, 0.1, rotation=-62),
-        monster("Monster_J", 2.5, 2.06, colour="green", static=True),
-        jenny(2.5, 2.96),
-        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
-        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
-        waypoint("WayPoint_1", 2.5, -0.6),
-        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.2, delay=0.4),
-        deadline(),
-    ]
-
-
-@level(27, "Jenny and the flying crate: pop the monster under the crate and the spring throws it "
+@level(23, "Jenny and the flying crate: pop the monster under the crate and the spring throws it "
            "into the bin with the button, and the red lid over the hat slides away. Then pop "
            "Jenny's monster as the cookie comes by; before the lid opens she slides off it. "
            "The blue monster is only a waste of a pop.")
-def level_27():
+def level_23():
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5, hat=True),
@@ -325,6 +237,32 @@ def level_27():
         button("Button", -1.6, -2.0),
         waypoint("WayPoint_1", 2.5, -0.6),
         cookie(6.2, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ]
+
+
+@level(24, "Wings over a portal: pop the monster under the crate and the spring throws it into "
+           "the bin with the button, and the red lid over Senior slides away. Then let Junior "
+           "go: he drops through the portal and out over Senior, as the cookie comes by. "
+           "Before the lid opens he slides off it.")
+def level_24():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.6, 3.3, fly=True),
+        portal("Portal_A", 0.6, 1.4, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        jumper("Jumper", -5.6, -2.6, rotation=-35),
+        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
+        crate("Crate", -5.6, 0.9),
+        monster("Monster_D", -3.6, 1.2, colour="blue", static=True),
+        ground("Bin", -1.6, -2.3, 2),
+        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
+        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
+        button("Button", -1.6, -2.0),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(6.2, -1.45, points=["WayPoint_1"], speed=2.4, delay=0.2),
         deadline(),
     ]
 
@@ -355,23 +293,54 @@ def level_25():
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
 
 
-def mirrored(objects):
-    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
-    out = []
-    for obj in objects:
-        obj = dict(obj)
-        if "position" in obj:
-            obj["position"] = [-obj["position"][0], obj["position"][1]]
-        if "rotation" in obj:
-            obj["rotation"] = -obj["rotation"]
-        if obj.get("prefab") == "Elevator":
-            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
-            for c in comps:
-                if c["type"] == "Elevator":
-                    c["isLeft"] = not c.get("isLeft", True)
-            obj["components"] = comps
-        out.append(obj)
-    return out
+@level(26, "Jenny waits for the slow belt: turn it, and the ice monster rides its whole length "
+           "before it drops onto the button and the red lid slides off the hat. Then pop "
+           "Jenny's monster as the cookie swings under her; too soon and she slides off the "
+           "lid. The blue monster is only a waste of a pop.")
+def level_26():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, 0.1, rotation=-62),
+        monster("Monster_J", 2.5, 2.06, colour="red", static=True),
+        jenny(2.5, 2.96),
+        belt("Elevator", -4.1, 0.6, speed=1.55),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -3.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ]
+
+
+@level(27, "Jenny and the long slope: pop the red monster under the round one, and it rolls "
+           "all the way down the long slope before it drops onto the button and the red lid "
+           "slides off the hat. Then pop Jenny's monster as the cookie swings under her. The "
+           "blue monster is only a waste of a pop.")
+def level_27():
+    rot = -9
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, 0.1, rotation=-62),
+        monster("Monster_J", 2.5, 2.06, colour="green", static=True),
+        jenny(2.5, 2.96),
+        slab("Ramp", -4.1, 0.6, 4, rotation=rot),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("Monster_K", -5.55, 1.8, colour="red", static=True),
+        monster("Monster_R", -5.55, 2.76, colour="yellow", shape="round"),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        monster("Monster_D", -2.6, 3.0, colour="blue", static=True),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.2, delay=0.4),
+        deadline(),
+    ]
 
 
 @level(28, "A rolling weight on a gentler slope: pop the red monster under the round one, and "
@@ -423,3 +392,32 @@ def level_29():
         cookie(5.6, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ])
+
+
+@level(30, "The last one asks for a choice: two machines open the red lid under the portal's "
+           "exit. The slow belt takes one pop and its time; the ice on the right drops at "
+           "once, but only through two monsters. Either way Junior's wings come off last, as "
+           "the cookie swings under the exit; only the patient way keeps the pops.")
+def level_30():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(0.7, 3.4, fly=True),
+        portal("Portal_A", 0.7, 1.5, "Portal_B"),
+        portal("Portal_B", 2.5, 2.4, "Portal_A"),
+        belt("Elevator", -4.1, 0.6, speed=1.37),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        ground("Shelf_2", 5.6, -0.6, 1),
+        button("Button_2", 5.6, -0.3),
+        monster("Monster_K1", 5.6, 1.0, colour="blue", static=True),
+        monster("Monster_K2", 5.6, 2.0, colour="yellow", static=True),
+        monster("IceMonster_2", 5.6, 2.96, ice=True),
+        waypoint("WayPoint_1", 2.5, -1.45),
+        cookie(4.9, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.8),
+        deadline(),
+    ]
