@@ -191,7 +191,8 @@ def level_21():
 
 @level(22, "A rolling monster for a weight: pop the red one under it and the round monster drops "
            "through the portal, rolls down the ramp onto the button, and the red lid slides off "
-           "Senior. Popping the round one wastes the weight, and Junior slides off the shut lid onto the spikes. The cookie swings under Junior's "
+           "Senior. Popping the round one wastes the weight, and Junior slides off the shut "
+           "lid onto the spikes. The cookie swings under Junior's "
            "two monsters: the round one must go first.")
 def level_22():
     return header(3, tale=TALE) + [
@@ -270,7 +271,8 @@ def level_24():
 @level(25, "Wings over a spring wait for the slow belt: turn it, and the ice monster rides its "
            "whole length before it drops onto the button and the wall's red top opens. Let "
            "Junior go too soon and the wall turns him back onto the spring for a few bounces "
-           "before the spikes; let him go as the cookie comes down and he flies home with it. The monster on Senior is his buffer.")
+           "before the spikes; let him go as the cookie comes down and he flies home with it. "
+           "The monster on Senior is his buffer; the yellow one is only a waste of a pop.")
 def level_25():
     return header(2, tale=TALE) + [
         ground("Ground_S", 1.2, -3.8, 2),
