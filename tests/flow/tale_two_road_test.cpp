@@ -9,12 +9,12 @@
 #include "devtools/Replay.h"
 #include "e2e/RoadFixture.h"
 #include "level/Universe.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "progress/Progress.h"
 #include "screens/Stage.h"
 #include "screens/StageMenu.h"
 #include "screens/WinMenu.h"
-#include "support/StandInLevels.h"
 
 namespace wr {
 namespace {
@@ -26,12 +26,6 @@ const fs::path kLevels = DefaultAssetsDir() / "levels";
 
 class TaleTwoRoad : public test::RoadTest {
   protected:
-    void SetUp() override {
-        SceneManager& scenes = game.runtime().scenes();
-        test::StandInMissingLevels(scenes, 2);
-        RoadTest::SetUp();
-    }
-
     StageMenu& tales() { return *dynamic_cast<StageMenu*>(menus().stageMenu); }
     const Stage& taleTwo() { return *tales().stages.at(1)->GetComponent<Stage>(); }
     WinMenu& win() { return *dynamic_cast<WinMenu*>(menus().winMenu); }
