@@ -139,18 +139,53 @@ void RenderDevice::Resize(int width, int height) {
     height_ = height;
 }
 
+void RenderDevice::SetView(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+    sprites_->SetView(width, height);
+}
+
 void RenderDevice::BeginFrame() {
+    Flush();
     if (headless()) {
         SDL_SetRenderTarget(renderer_, frame_);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     }
-    viewWidth_ = width_;
-    viewHeight_ = height_;
+    SetView(width_, height_);
+}
+
+bool RenderDevice::Holding() const {
+    return !held_.empty() || sprites_->pending();
+}
+
+void RenderDevice::Flush() {
+    if (!Holding()) return;
+    sprites_->FinishPending();
+    for (const Held& call : held_) Issue(call);
+    held_.clear();
+}
+
+void RenderDevice::Issue(const Held& call) {
+    if (call.clear) {
+        IssueClear(call.color);
+    } else if (call.texture) {
+        IssueDraw(call.texture, call.quad, call.color);
+    } else {
+        IssueFill(call.quad, call.color);
+    }
 }
 
 void RenderDevice::Clear(Color color) {
+    if (Holding()) {
+        held_.push_back({true, nullptr, {}, color});
+        return;
+    }
+    IssueClear(color);
+}
+
+void RenderDevice::IssueClear(Color color) {
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -164,6 +199,15 @@ void RenderDevice::Draw(SDL_Texture* texture, const Quad& quad, Color color) {
     if (quad.center.x + radius < 0 || quad.center.y + radius < 0 ||
         quad.center.x - radius > viewWidth_ || quad.center.y - radius > viewHeight_)
         return;
+    if (Holding()) {
+        held_.push_back({false, texture, quad, color});
+        return;
+    }
+    IssueDraw(texture, quad, color);
+}
+
+void RenderDevice::IssueDraw(SDL_Texture* texture, const Quad& quad, Color color) {
+    const float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_FRect dst{quad.center.x - w / 2, quad.center.y - h / 2, w, h};
@@ -184,6 +228,14 @@ void RenderDevice::Fill(const Quad& quad, Color color) {
         Draw(white_, quad, color);
         return;
     }
+    if (Holding()) {
+        held_.push_back({false, nullptr, quad, color});
+        return;
+    }
+    IssueFill(quad, color);
+}
+
+void RenderDevice::IssueFill(const Quad& quad, Color color) {
     const float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
@@ -194,15 +246,18 @@ void RenderDevice::Fill(const Quad& quad, Color color) {
 }
 
 void RenderDevice::Present() {
+    Flush();
     if (!headless()) SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::EndFrame() {
+    Flush();
     sprites_->EndFrame();
     texts_->EndFrame();
 }
 
 Raster RenderDevice::ReadTarget(int width, int height) {
+    Flush();
     Raster raster;
     raster.width = width;
     raster.height = height;
@@ -217,6 +272,7 @@ Raster RenderDevice::ReadTarget(int width, int height) {
 }
 
 Raster RenderDevice::ReadFrame() {
+    Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, headless() ? frame_ : nullptr);
     Raster raster = ReadTarget(width_, height_);
@@ -234,16 +290,15 @@ bool RenderDevice::Capture(int width, int height, const std::function<void(int, 
         spdlog::error("screenshot {}x{} failed: {}", width, height, SDL_GetError());
         return false;
     }
+    Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     const int oldW = viewWidth_, oldH = viewHeight_;
     SDL_SetRenderTarget(renderer_, target);
-    viewWidth_ = width;
-    viewHeight_ = height;
+    SetView(width, height);
     draw(width, height);
     const Raster raster = ReadTarget(width, height);
     SDL_SetRenderTarget(renderer_, previous);
-    viewWidth_ = oldW;
-    viewHeight_ = oldH;
+    SetView(oldW, oldH);
     SDL_DestroyTexture(target);
     return image_file::WritePng(raster, png);
 }

@@ -44,6 +44,11 @@ struct RecordedDraw {
 
 /// One SDL renderer with the caches of what it draws (pictures, fonts, texts).
 ///
+/// While pictures drawn this frame are still being rasterised (SpriteCache::pending), the
+/// draw calls from the first of them on are held back, in order, and issued once they are
+/// ready: at Present, ReadFrame, Capture and EndFrame. The picture comes out as if every
+/// raster had been there at once.
+///
 /// Two kinds: a window's renderer (accelerated with vsync when the system offers it), or a
 /// headless one: SDL's software renderer drawing into an offscreen picture, which needs no
 /// display and no video driver (tests, tools, screenshots on a server). Main thread only.
@@ -105,6 +110,24 @@ class RenderDevice {
     RenderDevice(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> window, SDL_Surface* surface,
                  const std::filesystem::path& assetsDir);
     Raster ReadTarget(int width, int height);
+    /// A draw call held back until the pictures it may use are ready: a Clear when `clear`,
+    /// else a Draw (texture set) or a Fill (texture nullptr).
+    struct Held {
+        bool clear = false;
+        SDL_Texture* texture = nullptr;
+        Quad quad;
+        Color color;
+    };
+    /// Draw calls are held back now.
+    bool Holding() const;
+    /// Waits for the pictures being rasterised and issues the draw calls held back.
+    void Flush();
+    void Issue(const Held& call);
+    void IssueClear(Color color);
+    void IssueDraw(SDL_Texture* texture, const Quad& quad, Color color);
+    void IssueFill(const Quad& quad, Color color);
+    /// Keeps the sprite cache's screen size that of the target drawn to.
+    void SetView(int width, int height);
 
     std::unique_ptr<SdlLibraries> libraries_;
     std::shared_ptr<SDL_Window> window_;  ///< outlives the renderer (destroyed in ~RenderDevice)
@@ -120,6 +143,7 @@ class RenderDevice {
     int height_ = 0;
     int viewWidth_ = 0;  ///< size of the target being drawn now (frame or capture)
     int viewHeight_ = 0;
+    std::vector<Held> held_;
     bool vsync_ = false;
     long long drawCalls_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Resources.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/SvgDocument.h"
 
@@ -26,11 +27,12 @@ bool IsBitmapName(const std::string& name) {
     return ends(".png") || ends(".jpg") || ends(".jpeg") || ends(".bmp");
 }
 
+/// A texture of w × h pixels, filled from `pixels` when given.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
+    if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -44,11 +46,17 @@ SpriteCache::~SpriteCache() {
     Clear();
 }
 
+void SpriteCache::SetView(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+}
+
 void SpriteCache::UseDiskCache(std::filesystem::path dir) {
     disk_ = std::make_unique<RasterCache>(std::move(dir));
 }
 
 void SpriteCache::FlushDiskCache() {
+    FinishPending();
     if (disk_) disk_->Flush();
 }
 
@@ -118,47 +126,80 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
         return picture.bitmap;
     }
     int bw = Bucket(width), bh = Bucket(height);
-    // A raster a little larger serves too (drawn scaled down): a picture that grows and
-    // shrinks in an animation reuses the raster made for its largest size.
-    Variant* larger = nullptr;
-    bool growing = false;
-    for (Variant& v : picture.variants) {
-        if (v.width == bw && v.height == bh) {
-            larger = &v;
-            break;
-        }
-        const bool covers =
-            v.width >= bw && v.height >= bh && v.width * 4 <= bw * 5 && v.height * 4 <= bh * 5;
-        if (covers && (!larger || v.width < larger->width)) larger = &v;
-        growing |= v.width < bw && v.height < bh;
-    }
-    if (larger) {
-        larger->lastUsed = frame_;
+    const auto kept = std::find_if(
+        picture.variants.begin(), picture.variants.end(),
+        [&](const Variant& v) { return v.viewWidth == viewWidth_ && v.viewHeight == viewHeight_; });
+    Variant* variant = kept == picture.variants.end() ? nullptr : &*kept;
+    // The raster of the largest size asked for serves every smaller one (drawn scaled down).
+    if (variant && variant->width >= bw && variant->height >= bh) {
+        variant->lastUsed = frame_;
         ++stats_.hits;
-        return larger->texture;
+        return variant->texture;
     }
-    // A picture asked larger than before is likely growing: rendered ahead of its size, the
-    // next frames of the growth are served without a render each.
-    if (growing) {
-        bw = Bucket(width * 5 / 4);
-        bh = Bucket(height * 5 / 4);
+    if (variant) {
+        // A picture asked larger than before is likely growing: rendered ahead of its size, the
+        // next frames of the growth are served without a render each.
+        if (variant->width < bw && variant->height < bh) {
+            bw = Bucket(width * 5 / 4);
+            bh = Bucket(height * 5 / 4);
+        }
+        bw = std::max(bw, variant->width);
+        bh = std::max(bh, variant->height);
     }
-    std::optional<Raster> kept;
-    if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, bw, bh);
-    const bool rendered = !kept;
-    Raster raster = rendered ? picture.svg->Render(bw, bh) : std::move(*kept);
-    ++(rendered ? stats_.rasterizations : stats_.diskHits);
-    SDL_Texture* texture =
-        MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
-    if (!texture) {
-        spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, bw, bh, SDL_GetError());
-        return Placeholder();
+    SDL_Texture* texture = Rasterise(sprite, picture, bw, bh);
+    if (!texture) return Placeholder();
+    if (variant) {
+        retired_.push_back(variant->texture);
+        bytes_ -= static_cast<size_t>(variant->width) * variant->height * 4;
+        *variant = {viewWidth_, viewHeight_, bw, bh, texture, frame_};
+    } else {
+        picture.variants.push_back({viewWidth_, viewHeight_, bw, bh, texture, frame_});
     }
-    if (rendered && disk_ && picture.contentHash)
-        disk_->Save(*picture.contentHash, std::move(raster));
-    picture.variants.push_back({bw, bh, texture, frame_});
     bytes_ += static_cast<size_t>(bw) * bh * 4;
     return texture;
+}
+
+SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Picture& picture, int width,
+                                    int height) {
+    std::optional<Raster> kept;
+    if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, width, height);
+    SDL_Texture* texture = kept ? MakeTexture(renderer_, width, height, kept->pixels.data())
+                                : MakeTexture(renderer_, width, height, nullptr);
+    if (!texture) {
+        spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, width, height,
+                      SDL_GetError());
+        return nullptr;
+    }
+    if (kept) {
+        ++stats_.diskHits;
+        return texture;
+    }
+    ++stats_.rasterizations;
+    const SvgDocument* svg = picture.svg.get();
+    std::mutex* rendering = &picture.rendering;
+    auto render = [svg, rendering, width, height] {
+        std::lock_guard lock(*rendering);
+        return svg->Render(width, height);
+    };
+    std::future<Raster> raster;
+    if (svg->threadSafe()) {
+        raster = WorkerPool::Shared().Submit(std::move(render));
+    } else {
+        std::promise<Raster> now;
+        now.set_value(render());
+        raster = now.get_future();
+    }
+    pending_.push_back({texture, std::move(raster), disk_ ? picture.contentHash : std::nullopt});
+    return texture;
+}
+
+void SpriteCache::FinishPending() {
+    for (Pending& p : pending_) {
+        Raster raster = p.raster.get();
+        SDL_UpdateTexture(p.texture, nullptr, raster.pixels.data(), raster.width * 4);
+        if (p.contentHash) disk_->Save(*p.contentHash, std::move(raster));
+    }
+    pending_.clear();
 }
 
 std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
@@ -178,12 +219,16 @@ void SpriteCache::Drop(Variant& v) {
 }
 
 void SpriteCache::EndFrame() {
+    FinishPending();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     // Rasters used during the frame now ending carry frame_.
     const long long frame = frame_++;
     std::vector<std::pair<long long, Variant*>> byAge;
     for (auto& [name, picture] : pictures_) {
         for (Variant& v : picture.variants) {
-            if (frame - v.lastUsed > keepFrames) {
+            const bool otherScreen = v.viewWidth != viewWidth_ || v.viewHeight != viewHeight_;
+            if (frame - v.lastUsed > keepFrames || otherScreen) {
                 Drop(v);
             } else if (v.lastUsed < frame) {
                 byAge.emplace_back(v.lastUsed, &v);
@@ -203,6 +248,9 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::Clear() {
+    FinishPending();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     for (auto& [name, picture] : pictures_) {
         for (Variant& v : picture.variants)
             if (v.texture) SDL_DestroyTexture(v.texture);

@@ -5,6 +5,8 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include "platform/core/Resources.h"
+
 namespace wr {
 
 std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file,
@@ -31,8 +33,10 @@ std::unique_ptr<SvgDocument> SvgDocument::Load(const std::filesystem::path& file
             w = h = 100;
         }
     }
+    const std::optional<std::string> bytes = Resources::ReadFile(file);
+    const bool hasText = !bytes || bytes->find("<text") != std::string::npos;
     return std::unique_ptr<SvgDocument>(
-        new SvgDocument(handle, Vec2(static_cast<float>(w), static_cast<float>(h))));
+        new SvgDocument(handle, Vec2(static_cast<float>(w), static_cast<float>(h)), hasText));
 }
 
 SvgDocument::~SvgDocument() {
