@@ -145,6 +145,7 @@ void Runtime::Track(Component* component) {
     component->slot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
+    ++generation_;
 }
 
 void Runtime::Untrack(Component* component) {
@@ -152,7 +153,20 @@ void Runtime::Untrack(Component* component) {
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         ++freeSlots_;
+        ++generation_;
     }
+}
+
+const std::vector<Component*>& Runtime::ComponentsMatching(std::type_index type,
+                                                           bool (*matches)(Component*)) const {
+    TypeList& list = byType_[type];
+    if (list.generation != generation_) {
+        list.members.clear();
+        for (Component* c : components_)
+            if (c && matches(c)) list.members.push_back(c);
+        list.generation = generation_;
+    }
+    return list.members;
 }
 
 void Runtime::Enter(Component* component) {
