@@ -121,6 +121,7 @@ RenderDevice::~RenderDevice() {
     if (white_) SDL_DestroyTexture(white_);
     if (dot_) SDL_DestroyTexture(dot_);
     if (frame_) SDL_DestroyTexture(frame_);
+    if (canvas_) SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     window_.reset();
@@ -145,14 +146,42 @@ void RenderDevice::SetView(int width, int height) {
     sprites_->SetView(width, height);
 }
 
+void RenderDevice::SetDrawingSize(int width, int height) {
+    drawingWidth_ = std::max(0, width);
+    drawingHeight_ = std::max(0, height);
+}
+
 void RenderDevice::BeginFrame() {
     Flush();
     if (headless()) {
         SDL_SetRenderTarget(renderer_, frame_);
-    } else {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        SetView(width_, height_);
+        return;
     }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool own = drawingWidth_ > 0 && drawingHeight_ > 0 &&
+                     (drawingWidth_ < outputW || drawingHeight_ < outputH);
+    width_ = own ? std::min(drawingWidth_, outputW) : outputW;
+    height_ = own ? std::min(drawingHeight_, outputH) : outputH;
+    int canvasW = 0, canvasH = 0;
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &canvasW, &canvasH);
+    if (canvas_ && (!own || canvasW != width_ || canvasH != height_)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (own && !canvas_) {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width_, height_);
+        if (!canvas_) {
+            spdlog::warn("drawing at {}x{} failed ({}): drawing at the window's size", width_,
+                         height_, SDL_GetError());
+            width_ = outputW;
+            height_ = outputH;
+        }
+    }
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
     SetView(width_, height_);
 }
 
@@ -247,7 +276,13 @@ void RenderDevice::IssueFill(const Quad& quad, Color color) {
 
 void RenderDevice::Present() {
     Flush();
-    if (!headless()) SDL_RenderPresent(renderer_);
+    if (headless()) return;
+    if (canvas_) {
+        // The drawing, stretched over the whole window.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::EndFrame() {
@@ -274,7 +309,7 @@ Raster RenderDevice::ReadTarget(int width, int height) {
 Raster RenderDevice::ReadFrame() {
     Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, headless() ? frame_ : nullptr);
+    SDL_SetRenderTarget(renderer_, headless() ? frame_ : canvas_);
     Raster raster = ReadTarget(width_, height_);
     SDL_SetRenderTarget(renderer_, previous);
     return raster;

@@ -69,11 +69,15 @@ class RenderDevice {
     bool headless() const { return window_ == nullptr; }
     /// Present waits for the display's refresh.
     bool vsync() const { return vsync_; }
-    /// Size of the picture drawn now, pixels.
+    /// Size of the picture drawn now, pixels (a window's drawing resolution).
     int width() const { return width_; }
     int height() const { return height_; }
     /// Changes the size of a headless device's picture.
     void Resize(int width, int height);
+    /// A window's drawing resolution: frames are drawn at width × height pixels and stretched
+    /// over the whole window when presented; 0 × 0 (or the window's own size, or larger) draws
+    /// at the window's size. Nothing headless.
+    void SetDrawingSize(int width, int height);
 
     /// Starts a frame on the screen (or the headless picture) and takes its current size.
     void BeginFrame();
@@ -90,7 +94,8 @@ class RenderDevice {
     /// while Draw and Fill go there) and saves it as PNG. The screen's own frame is left alone.
     bool Capture(int width, int height, const std::function<void(int, int)>& draw,
                  const std::filesystem::path& png);
-    /// What the last frame drew (headless), or the screen's back buffer (windowed).
+    /// What the last frame drew (headless, or windowed at a drawing resolution of its own), or
+    /// the screen's back buffer (windowed).
     Raster ReadFrame();
 
     SpriteCache& sprites() { return *sprites_; }
@@ -134,6 +139,10 @@ class RenderDevice {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< headless: the renderer's own (unused, tiny) surface
     SDL_Texture* frame_ = nullptr;    ///< headless: the picture frames are drawn into
+    /// Windowed at a drawing resolution below the window's: the picture frames are drawn into.
+    SDL_Texture* canvas_ = nullptr;
+    int drawingWidth_ = 0;  ///< asked for with SetDrawingSize; 0: the window's
+    int drawingHeight_ = 0;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
