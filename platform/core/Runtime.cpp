@@ -145,7 +145,8 @@ void Runtime::Track(Component* component) {
     component->slot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
-    ++generation_;
+    for (auto& [type, list] : byType_)
+        if (list.matches(component)) list.members.push_back(component);
 }
 
 void Runtime::Untrack(Component* component) {
@@ -153,18 +154,19 @@ void Runtime::Untrack(Component* component) {
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         ++freeSlots_;
-        ++generation_;
+        for (auto& [type, list] : byType_)
+            if (list.matches(component)) std::erase(list.members, component);
     }
 }
 
 const std::vector<Component*>& Runtime::ComponentsMatching(std::type_index type,
                                                            bool (*matches)(Component*)) const {
-    TypeList& list = byType_[type];
-    if (list.generation != generation_) {
-        list.members.clear();
+    auto [it, made] = byType_.try_emplace(type);
+    TypeList& list = it->second;
+    if (made) {
+        list.matches = matches;
         for (Component* c : components_)
             if (c && matches(c)) list.members.push_back(c);
-        list.generation = generation_;
     }
     return list.members;
 }

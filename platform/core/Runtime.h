@@ -207,16 +207,15 @@ class Runtime {
     DeviceInfo device_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
     std::vector<Component*> components_;  ///< creation order; null where one was removed
-    /// The components of one type (a class and those derived from it), in creation order, as
-    /// of `generation`.
+    /// The tracked components of one type (a class and those derived from it), in creation
+    /// order, and the test for a member.
     struct TypeList {
-        uint64_t generation = 0;
+        bool (*matches)(Component*) = nullptr;
         std::vector<Component*> members;
     };
-    /// The lists asked for so far, made again when components come or go: a search by type
-    /// costs a sweep of every component only after a change, not at every call.
+    /// The lists asked for so far, each made by one sweep of every component and kept up to
+    /// date as components are tracked and untracked, so a search by type costs its members.
     mutable std::unordered_map<std::type_index, TypeList> byType_;
-    uint64_t generation_ = 1;  ///< changes whenever a component is tracked or untracked
     size_t freeSlots_ = 0;
     uint64_t nextOrder_ = 1;           ///< the creation order of the next component tracked
     PhaseList starts_{kStartPhase};    ///< running, not started yet
