@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -27,10 +28,26 @@ bool IsBitmapName(const std::string& name) {
     return ends(".png") || ends(".jpg") || ends(".jpeg") || ends(".bmp");
 }
 
-/// A texture of w × h pixels, filled from `pixels` when given.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels) {
+/// The picture of width × height pixels whose rows lie `pitch` bytes apart from `pixels`.
+Raster Copy(const uint32_t* pixels, int width, int height, int pitch) {
+    Raster raster;
+    raster.width = width;
+    raster.height = height;
+    raster.pixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(raster.pixels.data() + static_cast<size_t>(y) * width,
+                    reinterpret_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(width) * 4);
+    return raster;
+}
+
+/// A texture of w × h pixels, filled from `pixels` when given; a streaming one (to be locked
+/// and filled in place) when `streaming`.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels,
+                         bool streaming = false) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                          streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
     if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -40,7 +57,10 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixel
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)) {}
+    : renderer_(renderer), artDir_(std::move(artDir)) {
+    SDL_RendererInfo info;
+    inPlace_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SpriteCache::~SpriteCache() {
     Clear();
@@ -159,12 +179,18 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
     return texture;
 }
 
-SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Picture& picture, int width,
-                                    int height) {
+SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Picture& picture, int& width,
+                                    int& height) {
     std::optional<Raster> kept;
-    if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, width, height);
-    SDL_Texture* texture = kept ? MakeTexture(renderer_, width, height, kept->pixels.data())
-                                : MakeTexture(renderer_, width, height, nullptr);
+    if (disk_ && picture.contentHash)
+        kept = disk_->Load(*picture.contentHash, viewWidth_, viewHeight_);
+    if (kept && (kept->width < width || kept->height < height)) kept.reset();
+    if (kept) {
+        width = kept->width;
+        height = kept->height;
+    }
+    SDL_Texture* texture = MakeTexture(renderer_, width, height,
+                                       kept ? kept->pixels.data() : nullptr, !kept && inPlace_);
     if (!texture) {
         spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, width, height,
                       SDL_GetError());
@@ -174,30 +200,71 @@ SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Picture& picture,
         ++stats_.diskHits;
         return texture;
     }
+    Pending pending{texture,    {},          disk_ ? picture.contentHash : std::nullopt,
+                    viewWidth_, viewHeight_, width,
+                    height,     nullptr,     width * 4,
+                    {}};
+    if (inPlace_) {
+        // A software renderer's texture is the picture in memory: the worker renders straight
+        // into it, locked until then.
+        void* pixels = nullptr;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pending.pitch) != 0) {
+            spdlog::error("sprite '{}': texture of {}x{} cannot be filled: {}", sprite, width,
+                          height, SDL_GetError());
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        pending.pixels = static_cast<uint32_t*>(pixels);
+    } else {
+        pending.raster.width = width;
+        pending.raster.height = height;
+        pending.raster.pixels.resize(static_cast<size_t>(width) * height);
+        pending.pixels = pending.raster.pixels.data();
+    }
     ++stats_.rasterizations;
     const SvgDocument* svg = picture.svg.get();
-    std::mutex* rendering = &picture.rendering;
-    auto render = [svg, rendering, width, height] {
-        std::lock_guard lock(*rendering);
-        return svg->Render(width, height);
+    const std::shared_future<void> previous = picture.lastRender;
+    auto* target = pending.pixels;
+    const int pitch = pending.pitch;
+    // Rendered in place, the picture goes to the disk cache from the worker, at once: its copy
+    // is written while the others render, rather than all of them waiting together.
+    RasterCache* disk = inPlace_ && pending.contentHash ? disk_.get() : nullptr;
+    const uint64_t hash = pending.contentHash.value_or(0);
+    const int viewW = viewWidth_, viewH = viewHeight_;
+    auto render = [svg, previous, width, height, target, pitch, disk, hash, viewW, viewH] {
+        // One picture's renders run one at a time, in the order asked, so the last one asked
+        // is the one the disk keeps.
+        if (previous.valid()) previous.wait();
+        svg->RenderInto(width, height, target, pitch);
+        if (disk) disk->Save(hash, viewW, viewH, Copy(target, width, height, pitch));
     };
-    std::future<Raster> raster;
+    if (disk) pending.contentHash.reset();
     if (svg->threadSafe()) {
-        raster = WorkerPool::Shared().Submit(std::move(render));
+        if (!workers_)
+            workers_ = std::make_unique<WorkerPool>(
+                std::clamp(WorkerPool::UsableCpus() - 1, 1, kRenderThreads));
+        pending.done = workers_->Submit(std::move(render)).share();
     } else {
-        std::promise<Raster> now;
-        now.set_value(render());
-        raster = now.get_future();
+        std::promise<void> now;
+        render();
+        now.set_value();
+        pending.done = now.get_future().share();
     }
-    pending_.push_back({texture, std::move(raster), disk_ ? picture.contentHash : std::nullopt});
+    picture.lastRender = pending.done;
+    pending_.push_back(std::move(pending));
     return texture;
 }
 
 void SpriteCache::FinishPending() {
     for (Pending& p : pending_) {
-        Raster raster = p.raster.get();
-        SDL_UpdateTexture(p.texture, nullptr, raster.pixels.data(), raster.width * 4);
-        if (p.contentHash) disk_->Save(*p.contentHash, std::move(raster));
+        p.done.get();
+        if (p.raster.pixels.empty()) {
+            SDL_UnlockTexture(p.texture);
+        } else {
+            SDL_UpdateTexture(p.texture, nullptr, p.pixels, p.pitch);
+        }
+        if (p.contentHash)
+            disk_->Save(*p.contentHash, p.viewWidth, p.viewHeight, std::move(p.raster));
     }
     pending_.clear();
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +20,7 @@ struct SDL_Texture;
 namespace wr {
 
 class RasterCache;
+class WorkerPool;
 
 /// Textures of the game's pictures for one renderer.
 ///
@@ -35,9 +35,10 @@ class RasterCache;
 /// downloaded picture) are loaded once at their own size. A picture that cannot be loaded is
 /// logged once and drawn as a magenta placeholder.
 ///
-/// Rasters are rendered on the process's worker threads: Get hands out the texture at once and
-/// fills it by FinishPending, which the device calls before anything it drew with the texture
-/// reaches the screen, so a frame waits only for its own new pictures, all rendered at once,
+/// Rasters are rendered on worker threads of the cache's own (a software renderer's straight into
+/// their textures): Get hands out the texture at once, and FinishPending waits for its picture
+/// and puts it in; the device calls that before anything it drew with the texture reaches the
+/// screen, so a frame waits only for its own new pictures, all rendered at once,
 /// and looks exactly as if they had been rendered one by one.
 ///
 /// Rasters unused for a while are dropped, those for another screen size at the end of the
@@ -108,20 +109,27 @@ class SpriteCache {
         bool missing = false;
         /// One per screen size.
         std::vector<Variant> variants;
-        /// Held by the worker rendering the SVG, which takes one thread at a time.
-        std::mutex rendering;
+        /// Done when the last render asked for is; the next one waits for it (the document
+        /// takes one thread at a time).
+        std::shared_future<void> lastRender;
     };
-    /// A raster on its way into its texture.
+    /// A texture whose picture a worker renders into `pixels`: the locked texture's own
+    /// (inPlace_), else `raster`'s, put into the texture once done.
     struct Pending {
         SDL_Texture* texture;
-        std::future<Raster> raster;
+        std::shared_future<void> done;
         std::optional<uint64_t> contentHash;  ///< kept on disk once ready, when set
+        int viewWidth, viewHeight;            ///< the screen size it is kept for
+        int width, height;
+        uint32_t* pixels;
+        int pitch;  ///< bytes from one row to the next
+        Raster raster;
     };
     Picture& Find(const std::string& sprite);
     SDL_Texture* Placeholder();
-    /// A texture of width × height for `picture`, its pixels from the disk or rendered on a
-    /// worker; nullptr (logged) when there is none.
-    SDL_Texture* Rasterise(const std::string& sprite, Picture& picture, int width, int height);
+    /// A texture of at least width × height for `picture` (the sizes become its own), its
+    /// pixels from the disk or rendered on a worker; nullptr (logged) when there is none.
+    SDL_Texture* Rasterise(const std::string& sprite, Picture& picture, int& width, int& height);
     void Drop(Variant& v);
 
     SDL_Renderer* renderer_;
@@ -133,9 +141,17 @@ class SpriteCache {
     /// Textures replaced during the frame, destroyed at its end (draws may still use them).
     std::vector<SDL_Texture*> retired_;
     int viewWidth_ = 0, viewHeight_ = 0;
+    /// The renderer draws in software: its textures are plain memory, filled in place.
+    bool inPlace_ = false;
+    /// Most threads rendering pictures at once: a start's pictures are done in about the time
+    /// of the largest, and every thread that renders keeps memory of its own for good.
+    static constexpr int kRenderThreads = 3;
+    /// Made at the first picture rendered (a CPU less than the process may use, at least one,
+    /// at most kRenderThreads); last member, so it stops first.
     Stats stats_;
     size_t bytes_ = 0;
     long long frame_ = 0;
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace wr

@@ -32,6 +32,9 @@ class SvgDocument {
     Vec2 size() const { return size_; }
     /// Renders the whole document stretched to exactly width × height pixels.
     Raster Render(int width, int height) const;
+    /// The same into `pixels`: `height` rows `pitch` bytes apart (a multiple of 4, at least
+    /// width × 4), each of `width` ARGB8888 pixels with straight alpha; what was there goes.
+    void RenderInto(int width, int height, uint32_t* pixels, int pitch) const;
     /// Render may run beside other documents' renders: false for a document with text, whose
     /// glyphs go through font caches that Cairo does not guard against several threads.
     bool threadSafe() const { return !hasText_; }
