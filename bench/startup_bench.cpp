@@ -14,23 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
 
+#include "PeakMemory.h"
 #include "game/GameHost.h"
 
 namespace {
 
 using namespace wr;
-
-/// The peak resident memory of this process so far, in MB.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 /// SDL's software renderer on an offscreen surface of the game's headless size, one cleared
 /// frame presented.
@@ -73,7 +63,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
     state.counters["game_ms"] = game / n;
     state.counters["sdl_ms"] = bare / n;
     state.counters["ratio"] = game / bare;
-    state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["peak_mb"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_StartToMainMenu)->Iterations(10)->Unit(benchmark::kMillisecond);
 
