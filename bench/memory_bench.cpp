@@ -9,13 +9,13 @@
 // (`game_mb`), beside SDL's software renderer presenting one cleared frame of the same size
 // (`sdl_mb`). Medians of the runs; `ratio` is game over bare.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "BareSdl.h"
 #include "PeakMemory.h"
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
@@ -76,20 +76,6 @@ bool MainMenu() {
     return host.Run() == 0;
 }
 
-bool BareSdlFrame() {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, GameHost::kHeadlessWidth, GameHost::kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
-
 /// Runs `game` and `bare` in processes of their own, one after the other per iteration, and
 /// reports the medians as `game_mb`, `<bareName>` and `ratio`.
 template <class Game, class Bare>
@@ -117,7 +103,10 @@ void BM_PeakPlay(benchmark::State& state) {
 BENCHMARK(BM_PeakPlay)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_PeakMainMenu(benchmark::State& state) {
-    ComparePeaks(state, "sdl_mb", MainMenu, BareSdlFrame);
+    ComparePeaks(state, "sdl_mb", MainMenu, [] {
+        bench::BareSdlFirstFrame();
+        return true;
+    });
 }
 BENCHMARK(BM_PeakMainMenu)->Iterations(5)->Unit(benchmark::kMillisecond);
 
