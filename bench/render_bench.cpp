@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PeakMemory.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -41,12 +41,6 @@ const char* const kSprites[] = {"ui/icon_star",
                                 "ui/fx_shine",
                                 "ui/icon_trophy",
                                 "ui/level_button_normal"};
-
-double PeakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 /// A level-sized scene at 1280 × 720: a backdrop and 79 sprites, 20 texts, one emitter with
 /// about a hundred particles.
@@ -112,7 +106,7 @@ void BM_LevelFrameThroughOurLayer(benchmark::State& state) {
     for (auto _ : state) scene.render->Draw();
     state.counters["draws"] = static_cast<double>(scene.render->lastFrame().size());
     state.counters["first_frame_ms"] = scene.firstFrameMs;
-    state.counters["peak_rss_MB"] = PeakRssMb();
+    state.counters["peak_rss_MB"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_LevelFrameThroughOurLayer)->Unit(benchmark::kMillisecond);
 

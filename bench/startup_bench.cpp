@@ -10,42 +10,17 @@
 //
 // For whole processes (spawn to ready, in a window under Xvfb too) see bench/startup.sh.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <string>
 
+#include "BareSdl.h"
+#include "PeakMemory.h"
 #include "game/GameHost.h"
 
 namespace {
 
 using namespace wr;
-
-/// The peak resident memory of this process so far, in MB.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-/// SDL's software renderer on an offscreen surface of the game's headless size, one cleared
-/// frame presented.
-void BareSdlFirstFrame() {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, GameHost::kHeadlessWidth, GameHost::kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -65,7 +40,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
         if (first == 0) first = once;
         game += once;
         start = std::chrono::steady_clock::now();
-        BareSdlFirstFrame();
+        bench::BareSdlFirstFrame();
         bare += Milliseconds(std::chrono::steady_clock::now() - start);
     }
     const double n = static_cast<double>(state.iterations());
@@ -73,7 +48,7 @@ void BM_StartToMainMenu(benchmark::State& state) {
     state.counters["game_ms"] = game / n;
     state.counters["sdl_ms"] = bare / n;
     state.counters["ratio"] = game / bare;
-    state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["peak_mb"] = bench::PeakMegabytes();
 }
 BENCHMARK(BM_StartToMainMenu)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,9 @@
 #include "devtools/DesignProbe.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <numeric>
-#include <thread>
 
 #include <spdlog/fmt/fmt.h>
 
@@ -20,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/input/TapRanking.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider.h"
@@ -56,17 +55,9 @@ Random AttemptRandom(uint64_t seed, uint64_t model, uint64_t index) {
     return Random(seed * 0x9E3779B97F4A7C15ull + model * 0x100000001B3ull + index);
 }
 
-/// Runs `work(i)` for every i in [0, count), spread over `threads` threads.
+/// Runs `work(i)` for every i in [0, count) on at most `threads` of the process's workers.
 void ForEachIndex(size_t count, int threads, const std::function<void(size_t)>& work) {
-    const int workers = std::clamp<int>(threads, 1, static_cast<int>(std::max<size_t>(1, count)));
-    std::atomic<size_t> next{0};
-    const auto drain = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < count;) work(i);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < workers; ++t) pool.emplace_back(drain);
-    drain();
-    for (std::thread& thread : pool) thread.join();
+    WorkerPool::Shared().ParallelFor(count, work, threads);
 }
 
 /// Where a won or stuck attempt left Junior beside Senior rather than on him.
@@ -248,9 +239,7 @@ DesignFigures DesignProbe::Measure(LevelSource level, const Replay& solution, st
         error = e.what();
         return out;
     }
-    const int threads = options_.threads > 0
-                            ? options_.threads
-                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = options_.threads > 0 ? options_.threads : WorkerPool::UsableCpus();
     const LevelRunOptions& run = options_.run;
     const uint64_t seed = options_.seed;
 

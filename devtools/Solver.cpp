@@ -1,18 +1,14 @@
 #include "devtools/Solver.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <functional>
-#include <thread>
 #include <unordered_set>
 
 #include "devtools/LevelInspector.h"
 #include "level/LevelRest.h"
 #include "level/Universe.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/WorkerPool.h"
 
 namespace wr {
 
@@ -100,33 +96,6 @@ Probe Simulate(const LevelSource& level, const SolverOptions& options, std::vect
     return probe;
 }
 
-/// The CPUs this process may run on: its affinity mask (taskset, a container's share), which
-/// the hardware thread count ignores. At least 1.
-int UsableCpus() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
-/// Runs `work(i)` for i in [0, count) on `threads` threads, each item exactly once.
-void ParallelFor(size_t count, int threads, const std::function<void(size_t)>& work) {
-    if (count == 0) return;
-    const size_t workers = std::min<size_t>(count, static_cast<size_t>(std::max(1, threads)));
-    std::atomic<size_t> next{0};
-    auto loop = [&] {
-        for (size_t i = next++; i < count; i = next++) work(i);
-    };
-    if (workers == 1) {
-        loop();
-        return;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(workers);
-    for (size_t t = 0; t < workers; ++t) pool.emplace_back(loop);
-    for (std::thread& t : pool) t.join();
-}
-
 bool BetterBest(const LevelResult& a, const LevelResult& b) {
     if (a.stars != b.stars) return a.stars > b.stars;
     if (a.pops != b.pops) return a.pops < b.pops;
@@ -169,7 +138,8 @@ SolverResult Solver::Solve(LevelSource level) {
         out.error = e.what();
         return out;
     }
-    const int threads = options_.threads > 0 ? options_.threads : UsableCpus();
+    const int threads = options_.threads > 0 ? options_.threads : WorkerPool::UsableCpus();
+    WorkerPool& pool = WorkerPool::Shared();
     // The replay names the level the way it was given: a scene name stays a scene name.
     const std::string levelReference =
         level.file == LevelSource::FromReference(level.sceneName, {}, options_.run.assetsDir).file
@@ -235,10 +205,13 @@ SolverResult Solver::Solve(LevelSource level) {
                 return;
             }
             std::vector<Probe> probes(waiting.size());
-            ParallelFor(waiting.size(), threads, [&](size_t i) {
-                probes[i] = Simulate(level, options_, waiting[i].taps, waiting[i].decisionStep + 1,
-                                     waiting[i].waits + 1);
-            });
+            pool.ParallelFor(
+                waiting.size(),
+                [&](size_t i) {
+                    probes[i] = Simulate(level, options_, waiting[i].taps,
+                                         waiting[i].decisionStep + 1, waiting[i].waits + 1);
+                },
+                threads);
             out.simulations += static_cast<long long>(waiting.size());
             std::vector<Probe> more;
             admit(probes, frontier, more);
@@ -272,13 +245,16 @@ SolverResult Solver::Solve(LevelSource level) {
         }
         out.depth = pops;
         std::vector<Probe> probes(items.size());
-        ParallelFor(items.size(), threads, [&](size_t i) {
-            const Probe& parent = frontier[items[i].parent];
-            std::vector<ReplayTap> taps = parent.taps;
-            taps.push_back(parent.targets[items[i].target].ToTap(parent.decisionStep));
-            const long long notBefore = parent.decisionStep + minWait;
-            probes[i] = Simulate(level, options_, std::move(taps), notBefore, 0);
-        });
+        pool.ParallelFor(
+            items.size(),
+            [&](size_t i) {
+                const Probe& parent = frontier[items[i].parent];
+                std::vector<ReplayTap> taps = parent.taps;
+                taps.push_back(parent.targets[items[i].target].ToTap(parent.decisionStep));
+                const long long notBefore = parent.decisionStep + minWait;
+                probes[i] = Simulate(level, options_, std::move(taps), notBefore, 0);
+            },
+            threads);
         out.simulations += static_cast<long long>(items.size());
 
         std::vector<Probe> next, waiting;

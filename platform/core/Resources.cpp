@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/AssetsLocator.h"
+#include "platform/core/ContentHash.h"
 
 namespace wr {
 
@@ -127,15 +128,43 @@ Json Resources::ParseJson(const std::string& text, const std::string& file) {
     }
 }
 
+namespace {
+
+/// The documents parsed by every Resources of the process, by file and the hash of the text
+/// they were parsed from: the solver and the tests make game after game over the same files,
+/// and each would parse them all again. A file whose text has changed is parsed afresh.
+std::shared_ptr<const Json> SharedDocument(const std::filesystem::path& file,
+                                           const std::string& text, const std::string& relative) {
+    struct Parsed {
+        uint64_t textHash;
+        std::shared_ptr<const Json> document;
+    };
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, Parsed> parsed;
+    const uint64_t textHash = ContentHash(text);
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = parsed.find(file); it != parsed.end() && it->second.textHash == textHash)
+            return it->second.document;
+    }
+    auto document = std::make_shared<const Json>(Resources::ParseJson(text, relative));
+    std::lock_guard lock(mutex);
+    parsed[file] = {textHash, document};
+    return document;
+}
+
+}  // namespace
+
 const Json* Resources::FindJson(const std::string& relative) {
     std::lock_guard lock(mutex_);
     if (auto it = documents_.find(relative); it != documents_.end()) return it->second.get();
     std::string why;
-    const auto text = ReadFile(Path(relative), &why);
+    const std::filesystem::path file = Path(relative);
+    const auto text = ReadFile(file, &why);
     std::error_code missing;
-    if (!text && !std::filesystem::exists(Path(relative), missing)) return nullptr;
+    if (!text && !std::filesystem::exists(file, missing)) return nullptr;
     if (!text) throw SceneError(relative + ": " + why);
-    auto document = std::make_shared<Json>(ParseJson(*text, relative));
+    auto document = SharedDocument(file, *text, relative);
     documents_[relative] = document;
     return document.get();
 }

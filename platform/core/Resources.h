@@ -11,8 +11,9 @@
 
 namespace wr {
 
-/// Read-only game data under the assets folder: JSON documents (parsed once, shared) and text
-/// resources by name (assets/text/NAME.json or NAME.txt).
+/// Read-only game data under the assets folder: JSON documents (parsed once per process and
+/// file content, shared by every Resources) and text resources by name (assets/text/NAME.json
+/// or NAME.txt).
 class Resources {
   public:
     explicit Resources(std::filesystem::path assetsDir);
@@ -47,7 +48,7 @@ class Resources {
   private:
     std::filesystem::path assetsDir_;
     std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<Json>> documents_;
+    std::map<std::string, std::shared_ptr<const Json>> documents_;
 };
 
 /// The assets folder AssetsLocator::ForThisProcess finds; when it finds none, the source tree's,

@@ -145,6 +145,8 @@ void Runtime::Track(Component* component) {
     component->slot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
+    for (auto& [type, list] : byType_)
+        if (list.matches(component)) list.members.push_back(component);
 }
 
 void Runtime::Untrack(Component* component) {
@@ -152,7 +154,21 @@ void Runtime::Untrack(Component* component) {
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         ++freeSlots_;
+        for (auto& [type, list] : byType_)
+            if (list.matches(component)) std::erase(list.members, component);
     }
+}
+
+const std::vector<Component*>& Runtime::ComponentsMatching(std::type_index type,
+                                                           bool (*matches)(Component*)) const {
+    auto [it, made] = byType_.try_emplace(type);
+    TypeList& list = it->second;
+    if (made) {
+        list.matches = matches;
+        for (Component* c : components_)
+            if (c && matches(c)) list.members.push_back(c);
+    }
+    return list.members;
 }
 
 void Runtime::Enter(Component* component) {

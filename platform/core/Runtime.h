@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -123,16 +124,14 @@ class Runtime {
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+        for (Component* c : ComponentsOf<T>())
+            if (includeInactive || c->isActiveAndEnabled()) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || c->isActiveAndEnabled()) return t;
+        for (Component* c : ComponentsOf<T>())
+            if (includeInactive || c->isActiveAndEnabled()) return dynamic_cast<T*>(c);
         return nullptr;
     }
 
@@ -170,6 +169,15 @@ class Runtime {
     size_t frameStepComponents() const { return updates_.size(); }
 
   private:
+    /// Every tracked component that is a T, live or not, in creation order.
+    template <class T>
+    const std::vector<Component*>& ComponentsOf() const {
+        return ComponentsMatching(typeid(T),
+                                  [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    }
+    const std::vector<Component*>& ComponentsMatching(std::type_index type,
+                                                      bool (*matches)(Component*)) const;
+
     friend class GameObject;
     friend class Scene;
     friend class SceneManager;
@@ -199,6 +207,15 @@ class Runtime {
     DeviceInfo device_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
     std::vector<Component*> components_;  ///< creation order; null where one was removed
+    /// The tracked components of one type (a class and those derived from it), in creation
+    /// order, and the test for a member.
+    struct TypeList {
+        bool (*matches)(Component*) = nullptr;
+        std::vector<Component*> members;
+    };
+    /// The lists asked for so far, each made by one sweep of every component and kept up to
+    /// date as components are tracked and untracked, so a search by type costs its members.
+    mutable std::unordered_map<std::type_index, TypeList> byType_;
     size_t freeSlots_ = 0;
     uint64_t nextOrder_ = 1;           ///< the creation order of the next component tracked
     PhaseList starts_{kStartPhase};    ///< running, not started yet

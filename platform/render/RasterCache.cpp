@@ -19,7 +19,7 @@ namespace {
 
 // The layout of an entry: this header, then width × height ARGB8888 pixels (straight alpha) in
 // the machine's byte order, row after row. A change of layout changes the magic.
-constexpr char kMagic[8] = {'W', 'R', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr char kMagic[8] = {'W', 'R', 'R', 'A', 'S', 'T', '0', '2'};
 constexpr uint32_t kFormatArgb8888 = 0x41524742;  ///< "ARGB" read in this machine's order
 constexpr int kMaxSide = 16384;
 
@@ -29,9 +29,11 @@ struct Header {
     uint32_t height;
     uint64_t contentHash;
     uint32_t format;
+    uint32_t screenWidth;
+    uint32_t screenHeight;
     uint32_t reserved;
 };
-static_assert(sizeof(Header) == 32);
+static_assert(sizeof(Header) == 40);
 
 size_t PixelBytes(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
@@ -58,24 +60,30 @@ uint64_t RasterCache::ContentHash(std::string_view bytes) {
     return ::wr::ContentHash(bytes);
 }
 
-std::filesystem::path RasterCache::EntryPath(uint64_t contentHash, int width, int height) const {
-    return dir_ / fmt::format("{:016x}-{}x{}.argb", contentHash, width, height);
+std::filesystem::path RasterCache::EntryPath(uint64_t contentHash, int screenWidth,
+                                             int screenHeight) const {
+    return dir_ / fmt::format("{:016x}-{}x{}.argb", contentHash, screenWidth, screenHeight);
 }
 
-std::optional<Raster> RasterCache::Load(uint64_t contentHash, int width, int height) const {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
-    const std::filesystem::path path = EntryPath(contentHash, width, height);
+std::optional<Raster> RasterCache::Load(uint64_t contentHash, int screenWidth,
+                                        int screenHeight) const {
+    if (screenWidth <= 0 || screenHeight <= 0) return std::nullopt;
+    const std::filesystem::path path = EntryPath(contentHash, screenWidth, screenHeight);
     CacheFile file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;
     Header header{};
-    const size_t bytes = PixelBytes(width, height);
     const bool headerOk = std::fread(&header, sizeof header, 1, file.get()) == 1 &&
                           std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-                          header.width == static_cast<uint32_t>(width) &&
-                          header.height == static_cast<uint32_t>(height) &&
+                          header.width > 0 && header.height > 0 && header.width <= kMaxSide &&
+                          header.height <= kMaxSide &&
+                          header.screenWidth == static_cast<uint32_t>(screenWidth) &&
+                          header.screenHeight == static_cast<uint32_t>(screenHeight) &&
                           header.contentHash == contentHash && header.format == kFormatArgb8888;
     Raster raster;
     if (headerOk) {
+        const int width = static_cast<int>(header.width);
+        const int height = static_cast<int>(header.height);
+        const size_t bytes = PixelBytes(width, height);
         raster.width = width;
         raster.height = height;
         raster.pixels.resize(bytes / sizeof(uint32_t));
@@ -89,14 +97,15 @@ std::optional<Raster> RasterCache::Load(uint64_t contentHash, int width, int hei
     return std::nullopt;
 }
 
-void RasterCache::Save(uint64_t contentHash, Raster raster) {
-    if (raster.width <= 0 || raster.height <= 0 ||
+void RasterCache::Save(uint64_t contentHash, int screenWidth, int screenHeight, Raster raster) {
+    if (raster.width <= 0 || raster.height <= 0 || raster.width > kMaxSide ||
+        raster.height > kMaxSide || screenWidth <= 0 || screenHeight <= 0 ||
         raster.pixels.size() != PixelBytes(raster.width, raster.height) / sizeof(uint32_t))
         return;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        queue_.push_back({contentHash, std::move(raster)});
+        queue_.push_back({contentHash, screenWidth, screenHeight, std::move(raster)});
         if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
     }
     wake_.notify_one();
@@ -135,10 +144,12 @@ void RasterCache::Write(const Job& job) {
     header.height = static_cast<uint32_t>(job.raster.height);
     header.contentHash = job.contentHash;
     header.format = kFormatArgb8888;
+    header.screenWidth = static_cast<uint32_t>(job.screenWidth);
+    header.screenHeight = static_cast<uint32_t>(job.screenHeight);
     const std::string_view head(reinterpret_cast<const char*>(&header), sizeof header);
     const std::string_view pixels(reinterpret_cast<const char*>(job.raster.pixels.data()),
                                   PixelBytes(job.raster.width, job.raster.height));
-    const auto path = EntryPath(job.contentHash, job.raster.width, job.raster.height);
+    const auto path = EntryPath(job.contentHash, job.screenWidth, job.screenHeight);
     if (auto failure = WriteWhole(path, {head, pixels})) ReportOnce(*failure);
 }
 

@@ -121,6 +121,7 @@ RenderDevice::~RenderDevice() {
     if (white_) SDL_DestroyTexture(white_);
     if (dot_) SDL_DestroyTexture(dot_);
     if (frame_) SDL_DestroyTexture(frame_);
+    if (canvas_) SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     window_.reset();
@@ -139,18 +140,81 @@ void RenderDevice::Resize(int width, int height) {
     height_ = height;
 }
 
+void RenderDevice::SetView(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+    sprites_->SetView(width, height);
+}
+
+void RenderDevice::SetDrawingSize(int width, int height) {
+    drawingWidth_ = std::max(0, width);
+    drawingHeight_ = std::max(0, height);
+}
+
 void RenderDevice::BeginFrame() {
+    Flush();
     if (headless()) {
         SDL_SetRenderTarget(renderer_, frame_);
-    } else {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+        SetView(width_, height_);
+        return;
     }
-    viewWidth_ = width_;
-    viewHeight_ = height_;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool own = drawingWidth_ > 0 && drawingHeight_ > 0 &&
+                     (drawingWidth_ < outputW || drawingHeight_ < outputH);
+    width_ = own ? std::min(drawingWidth_, outputW) : outputW;
+    height_ = own ? std::min(drawingHeight_, outputH) : outputH;
+    int canvasW = 0, canvasH = 0;
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &canvasW, &canvasH);
+    if (canvas_ && (!own || canvasW != width_ || canvasH != height_)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (own && !canvas_) {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width_, height_);
+        if (!canvas_) {
+            spdlog::warn("drawing at {}x{} failed ({}): drawing at the window's size", width_,
+                         height_, SDL_GetError());
+            width_ = outputW;
+            height_ = outputH;
+        }
+    }
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    SetView(width_, height_);
+}
+
+bool RenderDevice::Holding() const {
+    return !held_.empty() || sprites_->pending();
+}
+
+void RenderDevice::Flush() {
+    if (!Holding()) return;
+    sprites_->FinishPending();
+    for (const Held& call : held_) Issue(call);
+    held_.clear();
+}
+
+void RenderDevice::Issue(const Held& call) {
+    if (call.clear) {
+        IssueClear(call.color);
+    } else if (call.texture) {
+        IssueDraw(call.texture, call.quad, call.color);
+    } else {
+        IssueFill(call.quad, call.color);
+    }
 }
 
 void RenderDevice::Clear(Color color) {
+    if (Holding()) {
+        held_.push_back({true, nullptr, {}, color});
+        return;
+    }
+    IssueClear(color);
+}
+
+void RenderDevice::IssueClear(Color color) {
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
     SDL_RenderClear(renderer_);
 }
@@ -164,6 +228,15 @@ void RenderDevice::Draw(SDL_Texture* texture, const Quad& quad, Color color) {
     if (quad.center.x + radius < 0 || quad.center.y + radius < 0 ||
         quad.center.x - radius > viewWidth_ || quad.center.y - radius > viewHeight_)
         return;
+    if (Holding()) {
+        held_.push_back({false, texture, quad, color});
+        return;
+    }
+    IssueDraw(texture, quad, color);
+}
+
+void RenderDevice::IssueDraw(SDL_Texture* texture, const Quad& quad, Color color) {
+    const float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
     const SDL_FRect dst{quad.center.x - w / 2, quad.center.y - h / 2, w, h};
@@ -184,6 +257,14 @@ void RenderDevice::Fill(const Quad& quad, Color color) {
         Draw(white_, quad, color);
         return;
     }
+    if (Holding()) {
+        held_.push_back({false, nullptr, quad, color});
+        return;
+    }
+    IssueFill(quad, color);
+}
+
+void RenderDevice::IssueFill(const Quad& quad, Color color) {
     const float w = std::fabs(quad.size.x), h = std::fabs(quad.size.y);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
                            Channel(color.a));
@@ -194,15 +275,24 @@ void RenderDevice::Fill(const Quad& quad, Color color) {
 }
 
 void RenderDevice::Present() {
-    if (!headless()) SDL_RenderPresent(renderer_);
+    Flush();
+    if (headless()) return;
+    if (canvas_) {
+        // The drawing, stretched over the whole window.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void RenderDevice::EndFrame() {
+    Flush();
     sprites_->EndFrame();
     texts_->EndFrame();
 }
 
 Raster RenderDevice::ReadTarget(int width, int height) {
+    Flush();
     Raster raster;
     raster.width = width;
     raster.height = height;
@@ -217,8 +307,9 @@ Raster RenderDevice::ReadTarget(int width, int height) {
 }
 
 Raster RenderDevice::ReadFrame() {
+    Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, headless() ? frame_ : nullptr);
+    SDL_SetRenderTarget(renderer_, headless() ? frame_ : canvas_);
     Raster raster = ReadTarget(width_, height_);
     SDL_SetRenderTarget(renderer_, previous);
     return raster;
@@ -234,16 +325,15 @@ bool RenderDevice::Capture(int width, int height, const std::function<void(int, 
         spdlog::error("screenshot {}x{} failed: {}", width, height, SDL_GetError());
         return false;
     }
+    Flush();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     const int oldW = viewWidth_, oldH = viewHeight_;
     SDL_SetRenderTarget(renderer_, target);
-    viewWidth_ = width;
-    viewHeight_ = height;
+    SetView(width, height);
     draw(width, height);
     const Raster raster = ReadTarget(width, height);
     SDL_SetRenderTarget(renderer_, previous);
-    viewWidth_ = oldW;
-    viewHeight_ = oldH;
+    SetView(oldW, oldH);
     SDL_DestroyTexture(target);
     return image_file::WritePng(raster, png);
 }

@@ -44,6 +44,11 @@ struct RecordedDraw {
 
 /// One SDL renderer with the caches of what it draws (pictures, fonts, texts).
 ///
+/// While pictures drawn this frame are still being rasterised (SpriteCache::pending), the
+/// draw calls from the first of them on are held back, in order, and issued once they are
+/// ready: at Present, ReadFrame, Capture and EndFrame. The picture comes out as if every
+/// raster had been there at once.
+///
 /// Two kinds: a window's renderer (accelerated with vsync when the system offers it), or a
 /// headless one: SDL's software renderer drawing into an offscreen picture, which needs no
 /// display and no video driver (tests, tools, screenshots on a server). Main thread only.
@@ -64,11 +69,15 @@ class RenderDevice {
     bool headless() const { return window_ == nullptr; }
     /// Present waits for the display's refresh.
     bool vsync() const { return vsync_; }
-    /// Size of the picture drawn now, pixels.
+    /// Size of the picture drawn now, pixels (a window's drawing resolution).
     int width() const { return width_; }
     int height() const { return height_; }
     /// Changes the size of a headless device's picture.
     void Resize(int width, int height);
+    /// A window's drawing resolution: frames are drawn at width × height pixels and stretched
+    /// over the whole window when presented; 0 × 0 (or the window's own size, or larger) draws
+    /// at the window's size. Nothing headless.
+    void SetDrawingSize(int width, int height);
 
     /// Starts a frame on the screen (or the headless picture) and takes its current size.
     void BeginFrame();
@@ -85,7 +94,8 @@ class RenderDevice {
     /// while Draw and Fill go there) and saves it as PNG. The screen's own frame is left alone.
     bool Capture(int width, int height, const std::function<void(int, int)>& draw,
                  const std::filesystem::path& png);
-    /// What the last frame drew (headless), or the screen's back buffer (windowed).
+    /// What the last frame drew (headless, or windowed at a drawing resolution of its own), or
+    /// the screen's back buffer (windowed).
     Raster ReadFrame();
 
     SpriteCache& sprites() { return *sprites_; }
@@ -105,12 +115,34 @@ class RenderDevice {
     RenderDevice(SDL_Renderer* renderer, std::shared_ptr<SDL_Window> window, SDL_Surface* surface,
                  const std::filesystem::path& assetsDir);
     Raster ReadTarget(int width, int height);
+    /// A draw call held back until the pictures it may use are ready: a Clear when `clear`,
+    /// else a Draw (texture set) or a Fill (texture nullptr).
+    struct Held {
+        bool clear = false;
+        SDL_Texture* texture = nullptr;
+        Quad quad;
+        Color color;
+    };
+    /// Draw calls are held back now.
+    bool Holding() const;
+    /// Waits for the pictures being rasterised and issues the draw calls held back.
+    void Flush();
+    void Issue(const Held& call);
+    void IssueClear(Color color);
+    void IssueDraw(SDL_Texture* texture, const Quad& quad, Color color);
+    void IssueFill(const Quad& quad, Color color);
+    /// Keeps the sprite cache's screen size that of the target drawn to.
+    void SetView(int width, int height);
 
     std::unique_ptr<SdlLibraries> libraries_;
     std::shared_ptr<SDL_Window> window_;  ///< outlives the renderer (destroyed in ~RenderDevice)
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< headless: the renderer's own (unused, tiny) surface
     SDL_Texture* frame_ = nullptr;    ///< headless: the picture frames are drawn into
+    /// Windowed at a drawing resolution below the window's: the picture frames are drawn into.
+    SDL_Texture* canvas_ = nullptr;
+    int drawingWidth_ = 0;  ///< asked for with SetDrawingSize; 0: the window's
+    int drawingHeight_ = 0;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
@@ -120,6 +152,7 @@ class RenderDevice {
     int height_ = 0;
     int viewWidth_ = 0;  ///< size of the target being drawn now (frame or capture)
     int viewHeight_ = 0;
+    std::vector<Held> held_;
     bool vsync_ = false;
     long long drawCalls_ = 0;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Resources.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/SvgDocument.h"
 
@@ -26,11 +28,28 @@ bool IsBitmapName(const std::string& name) {
     return ends(".png") || ends(".jpg") || ends(".jpeg") || ends(".bmp");
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels) {
+/// The picture of width × height pixels whose rows lie `pitch` bytes apart from `pixels`.
+Raster Copy(const uint32_t* pixels, int width, int height, int pitch) {
+    Raster raster;
+    raster.width = width;
+    raster.height = height;
+    raster.pixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(raster.pixels.data() + static_cast<size_t>(y) * width,
+                    reinterpret_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(width) * 4);
+    return raster;
+}
+
+/// A texture of w × h pixels, filled from `pixels` when given; a streaming one (to be locked
+/// and filled in place) when `streaming`.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixels,
+                         bool streaming = false) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                          streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
+    if (pixels) SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -38,10 +57,18 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int w, int h, const void* pixel
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)) {}
+    : renderer_(renderer), artDir_(std::move(artDir)) {
+    SDL_RendererInfo info;
+    inPlace_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SpriteCache::~SpriteCache() {
     Clear();
+}
+
+void SpriteCache::SetView(int width, int height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
 }
 
 void SpriteCache::UseDiskCache(std::filesystem::path dir) {
@@ -49,6 +76,7 @@ void SpriteCache::UseDiskCache(std::filesystem::path dir) {
 }
 
 void SpriteCache::FlushDiskCache() {
+    FinishPending();
     if (disk_) disk_->Flush();
 }
 
@@ -118,47 +146,127 @@ SDL_Texture* SpriteCache::Get(const std::string& sprite, int width, int height) 
         return picture.bitmap;
     }
     int bw = Bucket(width), bh = Bucket(height);
-    // A raster a little larger serves too (drawn scaled down): a picture that grows and
-    // shrinks in an animation reuses the raster made for its largest size.
-    Variant* larger = nullptr;
-    bool growing = false;
-    for (Variant& v : picture.variants) {
-        if (v.width == bw && v.height == bh) {
-            larger = &v;
-            break;
-        }
-        const bool covers =
-            v.width >= bw && v.height >= bh && v.width * 4 <= bw * 5 && v.height * 4 <= bh * 5;
-        if (covers && (!larger || v.width < larger->width)) larger = &v;
-        growing |= v.width < bw && v.height < bh;
-    }
-    if (larger) {
-        larger->lastUsed = frame_;
+    const auto kept = std::find_if(
+        picture.variants.begin(), picture.variants.end(),
+        [&](const Variant& v) { return v.viewWidth == viewWidth_ && v.viewHeight == viewHeight_; });
+    Variant* variant = kept == picture.variants.end() ? nullptr : &*kept;
+    // The raster of the largest size asked for serves every smaller one (drawn scaled down).
+    if (variant && variant->width >= bw && variant->height >= bh) {
+        variant->lastUsed = frame_;
         ++stats_.hits;
-        return larger->texture;
+        return variant->texture;
     }
-    // A picture asked larger than before is likely growing: rendered ahead of its size, the
-    // next frames of the growth are served without a render each.
-    if (growing) {
-        bw = Bucket(width * 5 / 4);
-        bh = Bucket(height * 5 / 4);
+    if (variant) {
+        // A picture asked larger than before is likely growing: rendered ahead of its size, the
+        // next frames of the growth are served without a render each.
+        if (variant->width < bw && variant->height < bh) {
+            bw = Bucket(width * 5 / 4);
+            bh = Bucket(height * 5 / 4);
+        }
+        bw = std::max(bw, variant->width);
+        bh = std::max(bh, variant->height);
     }
-    std::optional<Raster> kept;
-    if (disk_ && picture.contentHash) kept = disk_->Load(*picture.contentHash, bw, bh);
-    const bool rendered = !kept;
-    Raster raster = rendered ? picture.svg->Render(bw, bh) : std::move(*kept);
-    ++(rendered ? stats_.rasterizations : stats_.diskHits);
-    SDL_Texture* texture =
-        MakeTexture(renderer_, raster.width, raster.height, raster.pixels.data());
-    if (!texture) {
-        spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, bw, bh, SDL_GetError());
-        return Placeholder();
+    SDL_Texture* texture = Rasterise(sprite, picture, bw, bh);
+    if (!texture) return Placeholder();
+    if (variant) {
+        retired_.push_back(variant->texture);
+        bytes_ -= static_cast<size_t>(variant->width) * variant->height * 4;
+        *variant = {viewWidth_, viewHeight_, bw, bh, texture, frame_};
+    } else {
+        picture.variants.push_back({viewWidth_, viewHeight_, bw, bh, texture, frame_});
     }
-    if (rendered && disk_ && picture.contentHash)
-        disk_->Save(*picture.contentHash, std::move(raster));
-    picture.variants.push_back({bw, bh, texture, frame_});
     bytes_ += static_cast<size_t>(bw) * bh * 4;
     return texture;
+}
+
+SDL_Texture* SpriteCache::Rasterise(const std::string& sprite, Picture& picture, int& width,
+                                    int& height) {
+    std::optional<Raster> kept;
+    if (disk_ && picture.contentHash)
+        kept = disk_->Load(*picture.contentHash, viewWidth_, viewHeight_);
+    if (kept && (kept->width < width || kept->height < height)) kept.reset();
+    if (kept) {
+        width = kept->width;
+        height = kept->height;
+    }
+    SDL_Texture* texture = MakeTexture(renderer_, width, height,
+                                       kept ? kept->pixels.data() : nullptr, !kept && inPlace_);
+    if (!texture) {
+        spdlog::error("sprite '{}': no texture of {}x{}: {}", sprite, width, height,
+                      SDL_GetError());
+        return nullptr;
+    }
+    if (kept) {
+        ++stats_.diskHits;
+        return texture;
+    }
+    Pending pending{texture,    {},          disk_ ? picture.contentHash : std::nullopt,
+                    viewWidth_, viewHeight_, width,
+                    height,     nullptr,     width * 4,
+                    {}};
+    if (inPlace_) {
+        // A software renderer's texture is the picture in memory: the worker renders straight
+        // into it, locked until then.
+        void* pixels = nullptr;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pending.pitch) != 0) {
+            spdlog::error("sprite '{}': texture of {}x{} cannot be filled: {}", sprite, width,
+                          height, SDL_GetError());
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        pending.pixels = static_cast<uint32_t*>(pixels);
+    } else {
+        pending.raster.width = width;
+        pending.raster.height = height;
+        pending.raster.pixels.resize(static_cast<size_t>(width) * height);
+        pending.pixels = pending.raster.pixels.data();
+    }
+    ++stats_.rasterizations;
+    const SvgDocument* svg = picture.svg.get();
+    const std::shared_future<void> previous = picture.lastRender;
+    auto* target = pending.pixels;
+    const int pitch = pending.pitch;
+    // Rendered in place, the picture goes to the disk cache from the worker, at once: its copy
+    // is written while the others render, rather than all of them waiting together.
+    RasterCache* disk = inPlace_ && pending.contentHash ? disk_.get() : nullptr;
+    const uint64_t hash = pending.contentHash.value_or(0);
+    const int viewW = viewWidth_, viewH = viewHeight_;
+    auto render = [svg, previous, width, height, target, pitch, disk, hash, viewW, viewH] {
+        // One picture's renders run one at a time, in the order asked, so the last one asked
+        // is the one the disk keeps.
+        if (previous.valid()) previous.wait();
+        svg->RenderInto(width, height, target, pitch);
+        if (disk) disk->Save(hash, viewW, viewH, Copy(target, width, height, pitch));
+    };
+    if (disk) pending.contentHash.reset();
+    if (svg->threadSafe()) {
+        if (!workers_)
+            workers_ = std::make_unique<WorkerPool>(
+                std::clamp(WorkerPool::UsableCpus() - 1, 1, kRenderThreads));
+        pending.done = workers_->Submit(std::move(render)).share();
+    } else {
+        std::promise<void> now;
+        render();
+        now.set_value();
+        pending.done = now.get_future().share();
+    }
+    picture.lastRender = pending.done;
+    pending_.push_back(std::move(pending));
+    return texture;
+}
+
+void SpriteCache::FinishPending() {
+    for (Pending& p : pending_) {
+        p.done.get();
+        if (p.raster.pixels.empty()) {
+            SDL_UnlockTexture(p.texture);
+        } else {
+            SDL_UpdateTexture(p.texture, nullptr, p.pixels, p.pitch);
+        }
+        if (p.contentHash)
+            disk_->Save(*p.contentHash, p.viewWidth, p.viewHeight, std::move(p.raster));
+    }
+    pending_.clear();
 }
 
 std::optional<Vec2> SpriteCache::NaturalSize(const std::string& sprite) {
@@ -178,12 +286,16 @@ void SpriteCache::Drop(Variant& v) {
 }
 
 void SpriteCache::EndFrame() {
+    FinishPending();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     // Rasters used during the frame now ending carry frame_.
     const long long frame = frame_++;
     std::vector<std::pair<long long, Variant*>> byAge;
     for (auto& [name, picture] : pictures_) {
         for (Variant& v : picture.variants) {
-            if (frame - v.lastUsed > keepFrames) {
+            const bool otherScreen = v.viewWidth != viewWidth_ || v.viewHeight != viewHeight_;
+            if (frame - v.lastUsed > keepFrames || otherScreen) {
                 Drop(v);
             } else if (v.lastUsed < frame) {
                 byAge.emplace_back(v.lastUsed, &v);
@@ -203,6 +315,9 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::Clear() {
+    FinishPending();
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
     for (auto& [name, picture] : pictures_) {
         for (Variant& v : picture.variants)
             if (v.texture) SDL_DestroyTexture(v.texture);

@@ -19,7 +19,7 @@ struct Raster {
     std::vector<uint32_t> pixels;
 };
 
-/// One parsed SVG file, rasterised by librsvg at any size. Not thread-safe; one owner.
+/// One parsed SVG file, rasterised by librsvg at any size. One thread at a time; any thread.
 class SvgDocument {
   public:
     /// Parses `file`; nullptr with `error` set when it cannot be read or parsed.
@@ -32,11 +32,19 @@ class SvgDocument {
     Vec2 size() const { return size_; }
     /// Renders the whole document stretched to exactly width × height pixels.
     Raster Render(int width, int height) const;
+    /// The same into `pixels`: `height` rows `pitch` bytes apart (a multiple of 4, at least
+    /// width × 4), each of `width` ARGB8888 pixels with straight alpha; what was there goes.
+    void RenderInto(int width, int height, uint32_t* pixels, int pitch) const;
+    /// Render may run beside other documents' renders: false for a document with text, whose
+    /// glyphs go through font caches that Cairo does not guard against several threads.
+    bool threadSafe() const { return !hasText_; }
 
   private:
-    SvgDocument(_RsvgHandle* handle, Vec2 size) : handle_(handle), size_(size) {}
+    SvgDocument(_RsvgHandle* handle, Vec2 size, bool hasText)
+        : handle_(handle), size_(size), hasText_(hasText) {}
     _RsvgHandle* handle_;
     Vec2 size_;
+    bool hasText_;
 };
 
 }  // namespace wr

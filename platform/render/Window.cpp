@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -100,22 +101,39 @@ InputSystem* Window::Input() {
 }
 
 Vec2 Window::ToPixels(float x, float y) const {
-    int ww = 0, wh = 0, pw = 0, ph = 0;
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
-    const float sx = ww > 0 && pw > 0 ? static_cast<float>(pw) / ww : 1;
-    const float sy = wh > 0 && ph > 0 ? static_cast<float>(ph) / wh : 1;
+    const Vec2 drawing = DrawingSize();
+    const float sx = ww > 0 && drawing.x > 0 ? drawing.x / ww : 1;
+    const float sy = wh > 0 && drawing.y > 0 ? drawing.y / wh : 1;
     return {x * sx, y * sy};
 }
 
-void Window::UpdateDeviceInfo() {
+Vec2 Window::DrawingSize() const {
     // The window's own size in pixels, as the system last reported it: the renderer's output
     // (a software renderer's surface) may still have the size from before a change.
     int pw = 0, ph = 0;
     SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+    float factor = 1;
+    if (drawingLimitW_ > 0 && drawingLimitH_ > 0 && pw > 0 && ph > 0)
+        factor = std::min({1.0f, static_cast<float>(drawingLimitW_) / pw,
+                           static_cast<float>(drawingLimitH_) / ph});
+    return {std::max(1.0f, std::round(pw * factor)), std::max(1.0f, std::round(ph * factor))};
+}
+
+void Window::LimitDrawing(int width, int height) {
+    drawingLimitW_ = std::max(0, width);
+    drawingLimitH_ = std::max(0, height);
+    UpdateDeviceInfo();
+}
+
+void Window::UpdateDeviceInfo() {
+    const Vec2 drawing = DrawingSize();
     DeviceInfo& device = runtime_.device();
-    device.screenWidth = pw;
-    device.screenHeight = ph;
+    device.screenWidth = static_cast<int>(drawing.x);
+    device.screenHeight = static_cast<int>(drawing.y);
+    if (renderSystem_)
+        renderSystem_->device().SetDrawingSize(device.screenWidth, device.screenHeight);
     float dpi = 0;
     const int display = SDL_GetWindowDisplayIndex(window_.get());
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
@@ -123,12 +141,13 @@ void Window::UpdateDeviceInfo() {
 }
 
 void Window::FollowDrawableSize() {
-    int pw = 0, ph = 0;
-    SDL_GetWindowSizeInPixels(window_.get(), &pw, &ph);
+    const Vec2 drawing = DrawingSize();
     const DeviceInfo& device = runtime_.device();
-    if (pw == device.screenWidth && ph == device.screenHeight) return;
-    spdlog::debug("window: drawable size {}x{} without a size event (was {}x{})", pw, ph,
-                  device.screenWidth, device.screenHeight);
+    if (static_cast<int>(drawing.x) == device.screenWidth &&
+        static_cast<int>(drawing.y) == device.screenHeight)
+        return;
+    spdlog::debug("window: drawing size {}x{} without a size event (was {}x{})", drawing.x,
+                  drawing.y, device.screenWidth, device.screenHeight);
     UpdateDeviceInfo();
 }
 

@@ -32,10 +32,10 @@ struct WindowOptions {
 /// renderer (the RenderSystem it adds to the runtime).
 ///
 /// Remembers its size in the store ("window_w", "window_h", in screen points). Hands the
-/// mouse and touches (in drawable pixels) and keys to the runtime's InputSystem, tells the
+/// mouse and touches (in drawing pixels) and keys to the runtime's InputSystem, tells the
 /// runtime when the app is paused (minimised, hidden or its focus lost) and resumed (restored,
 /// shown or focused again), and asks it to quit, paused first, when the window is closed. Keeps
-/// runtime.device() up to date (the window's size in pixels, re-read every frame; dpi). Main
+/// runtime.device() up to date (the drawing size in pixels, re-read every frame; dpi). Main
 /// thread only; one window per process.
 ///
 /// The app's main loop:
@@ -63,6 +63,12 @@ class Window {
     bool fullScreen() const;
     /// Sets the window's size (points) or, full screen, the closest display mode.
     void SetResolution(int width, int height, bool fullScreen);
+    /// Draws the game at no more than width × height pixels, keeping the window's shape, and
+    /// stretches the picture over the window (a render scale below the display's resolution);
+    /// 0 × 0 draws at the window's own size. The window keeps its size and mode.
+    void LimitDrawing(int width, int height);
+    /// The size the game draws at now, pixels: the window's, or less under LimitDrawing.
+    Vec2 DrawingSize() const;
     /// The desktop's own resolution, pixels.
     Vec2 NativeResolution() const;
 
@@ -109,6 +115,8 @@ class Window {
     bool sizeDirty_ = false;
     unsigned long long sizeChangedAt_ = 0;
     unsigned long long lastPump_ = 0;
+    int drawingLimitW_ = 0;  ///< LimitDrawing's; 0: none
+    int drawingLimitH_ = 0;
 };
 
 }  // namespace wr

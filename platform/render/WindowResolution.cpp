@@ -12,8 +12,10 @@ Vec2 WindowResolution::NativeResolution() const {
 
 void WindowResolution::SetResolution(int width, int height, bool fullScreen) {
     if (fullScreen && !window_.fullScreen()) {
-        spdlog::debug("resolution {}x{} full screen not applied: the window stays as it is", width,
-                      height);
+        window_.LimitDrawing(width, height);
+        const Vec2 drawing = window_.DrawingSize();
+        spdlog::debug("resolution {}x{} full screen: the window stays as it is and draws at {}x{}",
+                      width, height, drawing.x, drawing.y);
         return;
     }
     window_.SetResolution(width, height, fullScreen);

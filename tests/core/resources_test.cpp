@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Tuning.h"
+#include "support/TempDir.h"
 #include "support/TestRuntime.h"
 
 namespace wr {
@@ -28,6 +31,24 @@ TEST(ResourcesTest, TextResourcesByName) {
     Resources resources(WR_TESTS_DIR "/core/data");
     EXPECT_EQ(resources.Text("greeting"), "hello, text\n");
     EXPECT_EQ(resources.Text("nothing"), std::nullopt);
+}
+
+TEST(ResourcesTest, AGameMadeAfterAFileChangedReadsItsNewText) {
+    testing::TempDir assets;
+    const auto write = [&](const char* text) {
+        std::ofstream(assets.Path() / "doc.json", std::ios::trunc) << text;
+    };
+    write(R"({"value": 1})");
+    Resources first(assets.Path());
+    ASSERT_NE(first.FindJson("doc.json"), nullptr);
+    EXPECT_EQ((*first.FindJson("doc.json"))["value"], 1);
+    Resources same(assets.Path());
+    EXPECT_EQ(same.FindJson("doc.json"), first.FindJson("doc.json")) << "parsed once, shared";
+    write(R"({"value": 2})");  // as long as before
+    Resources next(assets.Path());
+    ASSERT_NE(next.FindJson("doc.json"), nullptr);
+    EXPECT_EQ((*next.FindJson("doc.json"))["value"], 2);
+    EXPECT_EQ((*first.FindJson("doc.json"))["value"], 1) << "a game keeps what it read";
 }
 
 TEST(TuningTest, AppliesValuesInRangeAndRefusesTheWholeTableOtherwise) {

@@ -38,15 +38,16 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
 struct RasterCacheTest : ::testing::Test {
     testing::TempDir temp;
     fs::path Dir() const { return temp.Path() / "raster"; }
-    /// Saves `raster` through a cache of its own and waits for the write.
+    /// Saves `raster` through a cache of its own, for a screen of the raster's size, and waits
+    /// for the write.
     void Keep(uint64_t hash, const Raster& raster) {
         RasterCache cache(Dir());
-        cache.Save(hash, raster);
+        cache.Save(hash, raster.width, raster.height, raster);
         cache.Flush();
     }
 };
 
-TEST_F(RasterCacheTest, OnlyTheSameContentAtTheSameSizeIsReadBack) {
+TEST_F(RasterCacheTest, OnlyTheSameContentOnTheSameScreenSizeIsReadBack) {
     const Raster kept = Pattern(24, 16, 7);
     Keep(0xABCDEF, kept);
     RasterCache cache(Dir());
@@ -105,8 +106,8 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeMadeIsReportedOnceAndNothingFails) {
     testing::LogCapture log;
     {
         RasterCache cache(temp.Path() / "file" / "raster");
-        cache.Save(5, Pattern(4, 4, 5));
-        cache.Save(6, Pattern(4, 4, 6));
+        cache.Save(5, 4, 4, Pattern(4, 4, 5));
+        cache.Save(6, 4, 4, Pattern(4, 4, 6));
         cache.Flush();
         EXPECT_FALSE(cache.Load(5, 4, 4));
     }
@@ -121,7 +122,7 @@ TEST_F(RasterCacheTest, AFullFolderLosesTheEntriesWrittenLongestAgo) {
     fs::last_write_time(cache.EntryPath(1, 16, 16), now - std::chrono::hours(48));
     fs::last_write_time(cache.EntryPath(2, 16, 16), now - std::chrono::hours(24));
     cache.budgetBytes = 2 * (16 * 16 * 4 + 32);  // room for two entries
-    cache.Save(3, Pattern(16, 16, 3));
+    cache.Save(3, 16, 16, Pattern(16, 16, 3));
     cache.Flush();
     EXPECT_FALSE(fs::exists(cache.EntryPath(1, 16, 16)));
     EXPECT_FALSE(fs::exists(cache.EntryPath(2, 16, 16)));
@@ -159,15 +160,20 @@ struct DiskSpritesTest : ::testing::Test {
         SpriteCache::Stats stats;
         Raster pixels;
     };
-    /// Draws "dot" over a fresh device whose sprites keep their rasters on disk.
-    Drawn Draw() {
+    /// Draws "dot" over a fresh device whose sprites keep their rasters on disk, at each of
+    /// `sizes` in turn (pixels a side), the last one filling the screen.
+    Drawn Draw(std::initializer_list<int> sizes = {64}) {
         auto device = RenderDevice::CreateHeadless(64, 64, temp.Path() / "assets");
         EXPECT_TRUE(device);
         if (!device) return {};
         device->sprites().UseDiskCache(temp.Path() / "raster");
         device->BeginFrame();
         device->Clear({0, 0, 0, 1});
-        device->Draw(device->sprites().Get("dot", 64, 64), Quad{{32, 32}, {64, 64}}, {1, 1, 1, 1});
+        for (const int side : sizes) {
+            const float s = static_cast<float>(side);
+            device->Draw(device->sprites().Get("dot", side, side), Quad{{32, 32}, {s, s}},
+                         {1, 1, 1, 1});
+        }
         device->sprites().FlushDiskCache();
         return {device->sprites().stats(), device->ReadFrame()};
     }
@@ -188,6 +194,20 @@ TEST_F(DiskSpritesTest, ASecondGameReadsTheRasterBackAndDrawsTheSamePixels) {
     EXPECT_EQ(changed.stats.rasterizations, 1);
     EXPECT_EQ(changed.stats.diskHits, 0);
     EXPECT_NE(changed.pixels.pixels, first.pixels.pixels);
+}
+
+TEST_F(DiskSpritesTest, APictureKeepsOneRasterPerScreenSizeTheLargestDrawn) {
+    const Drawn first = Draw({32, 128});
+    EXPECT_EQ(first.stats.rasterizations, 2);
+    size_t entries = 0;
+    for (const auto& file : fs::directory_iterator(temp.Path() / "raster"))
+        entries += file.path().extension() == ".argb";
+    EXPECT_EQ(entries, 1u) << "one entry for the picture on this screen";
+    // The next game draws it small first: the large raster kept serves both sizes.
+    const Drawn second = Draw({32, 128});
+    EXPECT_EQ(second.stats.rasterizations, 0);
+    EXPECT_EQ(second.stats.diskHits, 1);
+    EXPECT_EQ(second.pixels.pixels, first.pixels.pixels);
 }
 
 }  // namespace

@@ -63,6 +63,24 @@ TEST(SpriteCacheTest, AGrowingPictureIsRenderedAheadAndShrinksOnTheSameRaster) {
     EXPECT_EQ(cache.stats().rasterizations, grown) << "served by the raster of its largest size";
 }
 
+TEST(SpriteCacheTest, KeepsOneRasterPerPictureAndScreenSize) {
+    HeadlessScene s;
+    s.Frame();  // the screen is 320 × 180 from here on
+    SpriteCache& cache = s.render->device().sprites();
+    cache.Get("square", 64, 64);
+    SDL_Texture* large = cache.Get("square", 200, 200);
+    cache.EndFrame();
+    const int side = SpriteCache::Bucket(250);  // rendered a quarter ahead as it grew
+    EXPECT_EQ(cache.textureBytes(), static_cast<size_t>(side) * side * 4)
+        << "the smaller raster went when the larger took its place";
+    EXPECT_EQ(cache.Get("square", 64, 64), large) << "the largest serves the smaller sizes";
+    EXPECT_EQ(cache.stats().rasterizations, 2);
+
+    s.render->Resize(640, 360);
+    s.Frame();
+    EXPECT_EQ(cache.textureBytes(), 0u) << "rasters made for the old screen size are dropped";
+}
+
 TEST(SpriteCacheTest, DropsRastersNotUsedForAWhile) {
     HeadlessScene s;
     SpriteCache& cache = s.render->device().sprites();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -11,6 +12,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
+#include "platform/render/WindowResolution.h"
 #include "render/RenderFixture.h"
 #include "support/TempDir.h"
 
@@ -144,6 +146,38 @@ TEST_F(WindowTest, DrawsAndCapturesThroughTheWindowsRenderer) {
     }
     // The window object is gone; the runtime still owns its renderer and goes on drawing.
     game.Frames(2);
+}
+
+TEST_F(WindowTest, TheDisplayScaleSetsTheDrawingResolutionOfTheWindowAsItIs) {
+    Window window(game.runtime);  // 1280 × 720
+    WindowResolution display(window);
+    GameObject* camera = game.runtime.CreateObject("Camera");
+    camera->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
+    const struct {
+        int width, height;            // asked for, full screen
+        int drawnWidth, drawnHeight;  // what the game then draws at
+    } cases[] = {
+        {640, 360, 640, 360},     // half the window
+        {960, 1000, 960, 540},    // the narrower side decides; the window's shape stays
+        {4000, 3000, 1280, 720},  // never more than the window
+        {1280, 720, 1280, 720},  {320, 180, 320, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        display.SetResolution(c.width, c.height, true);
+        window.PumpEvents();
+        game.Frames(1);
+        EXPECT_EQ(game.runtime.device().screenWidth, c.drawnWidth);
+        EXPECT_EQ(game.runtime.device().screenHeight, c.drawnHeight);
+        const Raster drawn = window.renderSystem()->device().ReadFrame();
+        EXPECT_EQ(drawn.width, c.drawnWidth);
+        EXPECT_EQ(drawn.height, c.drawnHeight);
+        EXPECT_EQ(PixelAt(drawn, c.drawnWidth - 1, c.drawnHeight - 1), 0x0000FFu);
+        EXPECT_FALSE(window.fullScreen()) << "full screen is never forced";
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.handle(), &w, &h);
+        EXPECT_EQ(std::pair(w, h), std::pair(1280, 720)) << "the window keeps its size";
+    }
 }
 
 }  // namespace
