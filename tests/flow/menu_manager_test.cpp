@@ -189,10 +189,14 @@ class EndOfTale : public MenuManagerTest, public ::testing::WithParamInterface<T
 TEST_P(EndOfTale, ShowsTheListReturnsToTheTalesTurnsRightAndOpensTheNextLock) {
     const bool finishedTaleBought = GetParam().finishedTaleBought;
     const bool lockOpens = !finishedTaleBought && GetParam().nextTaleHasLevels;
-    if (GetParam().nextTaleHasLevels)
-        for (int level = 1; level <= 30; ++level)
-            screens.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(3, level),
-                                                          [](Scene&) {});
+    // Tale 3's levels as the case has them, whatever the shipped assets hold.
+    for (int level = 1; level <= 30; ++level) {
+        const std::string name = GameManager::LevelSceneName(3, level);
+        if (GetParam().nextTaleHasLevels)
+            screens.game.runtime.scenes().RegisterBuilder(name, [](Scene&) {});
+        else
+            screens.game.runtime.scenes().SetSceneFile(name, "no-such-level.json");
+    }
     LockerManager* manager = nullptr;
     ProbeLevels* levels2 = nullptr;
     Load([&](Scene& s) {

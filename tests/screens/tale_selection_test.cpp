@@ -7,6 +7,7 @@
 #include "flow/TaleContent.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/Progress.h"
@@ -25,11 +26,17 @@ class TaleScreen : public ::testing::Test {
         ASSERT_TRUE(game.Load()) << game.game.runtime.scenes().lastError();
         // Stand-ins for the levels of every tale, so that loading one is seen and each tale
         // may open.
+        // A tale without its levels has them pointed at files that are not there, whatever
+        // the shipped assets hold.
+        SceneManager& scenes = game.game.runtime.scenes();
         for (int tale = 1; tale <= TaleContent::kTales; ++tale)
-            for (int level = 1; TaleHasLevels(tale) && level <= TaleContent::LevelCount(tale);
-                 ++level)
-                game.game.runtime.scenes().RegisterBuilder(GameManager::LevelSceneName(tale, level),
-                                                           [](Scene&) {});
+            for (int level = 1; level <= TaleContent::LevelCount(tale); ++level) {
+                const std::string name = GameManager::LevelSceneName(tale, level);
+                if (TaleHasLevels(tale))
+                    scenes.RegisterBuilder(name, [](Scene&) {});
+                else
+                    scenes.SetSceneFile(name, "no-such-level.json");
+            }
     }
     virtual bool TaleHasLevels(int /*tale*/) const { return true; }
 
