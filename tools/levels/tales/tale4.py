@@ -1,0 +1,40 @@
+"""Tale 4's first layouts: Level_4_1 .. Level_4_15 (written by tools/levels/make_tale.py 4)."""
+
+from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
+                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
+                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 4
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+# Jenny (0.8 square) stands 0.9 over the centre of the box monster that carries her.
+
+
+@level(1, "Jenny waits on two monsters over Senior's hat, but the red lid lies across the way: "
+          "turn the belt so the ice monster rides off onto the button and the lid slides away. "
+          "Then bring her down as the cookie swings under her.")
+def level_1():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5, hat=True),
+        door("Lid", -1.18, -1.0, rotation=62),
+        monster("Monster_J1", -2.5, 1.1, colour="yellow", static=True),
+        monster("Monster_J2", -2.5, 2.06, colour="red"),
+        jenny(-2.5, 2.96),
+        belt("Elevator", 4.1, 0.6, left=False, speed=1.5),
+        post("Wall_E", 6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", 5.6, 1.34, ice=True),
+        post("Wall_B", 0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", 1.55, -2.8, 1),
+        button("Button", 1.55, -2.5),
+        waypoint("WayPoint_1", -2.5, -0.75),
+        cookie(-6.2, -0.75, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        deadline(),
+    ]
