@@ -38,3 +38,26 @@ def level_1():
         cookie(-6.2, -0.75, points=["WayPoint_1"], speed=3.0, delay=0.1),
         deadline(),
     ]
+
+
+@level(2, "Wings over a spring: Junior hovers over the jumper, but the wall's red top stops his "
+          "throw until the ice monster has dropped onto the button. Open it, then let him go so "
+          "that his flight meets the bobbing cookie. The monster on Senior is his buffer and "
+          "must stay.")
+def level_2():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -1.2, -3.8, 2),
+        senior(-1.2),
+        monster("Monster_S", -1.75, -1.82, colour="blue"),
+        jumper("Jumper", 4.2, -2.2, rotation=32),
+        junior(4.2, 1.2, fly=True, jump=375),
+        post("Wall", 1.2, -2.15, 2.7, 0.6),
+        door("Gate", 1.2, -0.8),
+        monster("Monster_K", -3.4, 2.6, colour="red", static=True),
+        monster("IceMonster", -3.4, 3.56, ice=True),
+        ground("Shelf_B", -3.4, 1.0, 1),
+        button("Button", -3.4, 1.3),
+        waypoint("WayPoint_1", 2.5, 3.3),
+        cookie(2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [5.3, 3.1], -2.6)
