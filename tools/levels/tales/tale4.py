@@ -40,24 +40,22 @@ def level_1():
     ]
 
 
-@level(2, "Wings over a spring: Junior hovers over the jumper, but the wall's red top stops his "
-          "throw until the ice monster has dropped onto the button. Open it, then let him go so "
-          "that his flight meets the bobbing cookie. The monster on Senior is his buffer and "
-          "must stay.")
+@level(2, "Wings over a belt: let Junior go and the belt carries him towards the spikes; turn "
+          "it and he rides off its other end onto the spring, which throws him over the wall to "
+          "Senior. Time the throw so that he meets the bobbing cookie. The blue "
+          "monster is only a waste of a pop.")
 def level_2():
     return header(2, tale=TALE) + [
-        ground("Ground_S", -1.2, -3.8, 2),
-        senior(-1.2),
-        monster("Monster_S", -1.75, -1.82, colour="blue"),
-        jumper("Jumper", 4.2, -2.2, rotation=32),
-        junior(4.2, 1.2, fly=True, jump=375),
-        post("Wall", 1.2, -2.15, 2.7, 0.6),
-        door("Gate", 1.2, -0.8),
-        monster("Monster_K", -3.4, 2.6, colour="red", static=True),
-        monster("IceMonster", -3.4, 3.56, ice=True),
-        ground("Shelf_B", -3.4, 1.0, 1),
-        button("Button", -3.4, 1.3),
-        waypoint("WayPoint_1", 2.5, 3.3),
-        cookie(2.5, -1.3, points=["WayPoint_1"], speed=2.8, delay=0.1),
+        belt("Elevator", -2.6, 1.0, speed=1.5),
+        junior(-2.2, 3.0, fly=True, jump=375),
+        ground("Ground_L", -5.0, -3.8, 2),
+        jumper("Jumper", 0.9, -2.4, rotation=-30),
+        post("Wall", 2.3, -2.4, 2.2, 0.5),
+        ground("Ground_S", 4.6, -3.8, 2),
+        senior(4.6),
+        post("Wall_S", 6.1, -2.2, 3.2, 0.6),
+        waypoint("WayPoint_1", 2.9, 3.4),
+        cookie(2.9, -1.4, points=["WayPoint_1"], speed=3.4, delay=0.1),
+        monster("Monster_D", 5.0, 2.2, colour="blue", static=True),
         deadline(),
-    ] + spikes("Spike", [5.3, 3.1], -2.6)
+    ] + spikes("Spike", [-5.5, -4.5], -3.3)
