@@ -59,3 +59,26 @@ def level_2():
         monster("Monster_D", 5.0, 2.2, colour="blue", static=True),
         deadline(),
     ] + spikes("Spike", [-5.5, -4.5], -3.3)
+
+
+@level(3, "Junior hovers over Senior, but the red lid would tip him off. Pop the fixed monster "
+          "under the round one: it drops into the cup onto the button, and the lid slides away. "
+          "Then let him go as the cookie swings under him. Pop the round one and the lid stays; "
+          "the red monster is only a waste of a pop.")
+def level_3():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(2.5, 2.4, fly=True),
+        monster("Monster_K", -1.6, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -1.6, 2.56, colour="blue", shape="round"),
+        ground("Cup", -1.6, -3.3, 2),
+        post("Cup_L", -2.5, -2.6, 0.8, 0.2),
+        post("Cup_R", -0.7, -2.6, 0.8, 0.2),
+        button("Button", -1.6, -3.0),
+        waypoint("WayPoint_1", 2.5, -0.95),
+        cookie(4.8, -0.95, points=["WayPoint_1"], speed=2.0, delay=0.8),
+        monster("Monster_D", -4.6, 0.4, colour="red", static=True),
+        deadline(),
+    ]
