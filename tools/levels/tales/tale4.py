@@ -82,3 +82,27 @@ def level_3():
         monster("Monster_D", -4.6, 0.4, colour="red", static=True),
         deadline(),
     ]
+
+
+@level(4, "Jenny waits over the red lid. Pop the monster under the crate and the spring throws it "
+          "into the bin with the button: the lid slides off the hat. Then bring her down as the "
+          "cookie comes by. The blue monster is only a waste of a pop.")
+def level_4():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5, hat=True),
+        door("Lid", -1.18, -1.0, rotation=62),
+        monster("Monster_J", -2.5, 2.0, colour="yellow", static=True),
+        jenny(-2.5, 2.9),
+        jumper("Jumper", 5.6, -2.6, rotation=35),
+        monster("Monster_K", 5.6, 0.0, colour="red", static=True),
+        crate("Crate", 5.6, 0.9),
+        monster("Monster_D", 3.6, 1.2, colour="blue", static=True),
+        ground("Bin", 1.6, -2.3, 2),
+        post("Bin_L", 0.7, -1.6, 0.8, 0.2),
+        post("Bin_R", 2.5, -1.6, 0.8, 0.2),
+        button("Button", 1.6, -2.0),
+        waypoint("WayPoint_1", -2.5, -0.75),
+        cookie(-4.9, -0.75, points=["WayPoint_1"], speed=2.0, delay=0.7),
+        deadline(),
+    ]
