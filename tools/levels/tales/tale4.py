@@ -106,3 +106,29 @@ def level_4():
         cookie(-4.9, -0.75, points=["WayPoint_1"], speed=2.0, delay=0.7),
         deadline(),
     ]
+
+
+@level(5, "A breather: Junior stands across two fixed monsters over two portals. The blue one "
+          "lets him out onto the fixed monster over Senior, the orange one over the pit. Once he "
+          "rests on it, pop the monster as the cookie slides across Senior's head. "
+          "The balls on the shelves are only a waste of pops.")
+def level_5():
+    return header(2, tale=TALE) + [
+        monster("Monster_L", -4.0, 1.4, colour="yellow", static=True),
+        monster("Monster_R", -2.8, 1.4, colour="red", static=True),
+        junior(-3.4, 2.35),
+        portal("Portal_A", -4.2, -1.2, "Portal_B"),
+        portal("Portal_C", -2.6, -1.2, "Portal_D", colour="orange"),
+        portal("Portal_B", 3.5, 2.6, "Portal_A"),
+        portal("Portal_D", -0.3, 2.6, "Portal_C", colour="orange"),
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        monster("Monster_W", 2.5, -0.8, colour="blue", shape="wide", static=True),
+        waypoint("WayPoint_1", 5.2, -1.85),
+        cookie(0.0, -1.85, points=["WayPoint_1"], speed=2.0, delay=0.3),
+        ground("Shelf_1", 5.4, 1.0, 1),
+        monster("Monster_D1", 5.4, 1.78, colour="red", shape="round"),
+        ground("Shelf_2", -5.6, -2.2, 1),
+        monster("Monster_D2", -5.6, -1.42, shape="round"),
+        deadline(),
+    ]
