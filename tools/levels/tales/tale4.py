@@ -132,3 +132,29 @@ def level_5():
         monster("Monster_D2", -5.6, -1.42, shape="round"),
         deadline(),
     ]
+
+
+@level(6, "Senior's monocle opens the way for hovering Junior: turn the belt, and it rolls off "
+          "into the portal and out into the bin with the blue button; the blue lid over Senior "
+          "slides away. Then let Junior go as the cookie comes by. The red monster under the "
+          "bin is only a waste of a pop.")
+def level_6():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62, colour="Blue"),
+        junior(2.5, 2.6, fly=True),
+        belt("Elevator", -3.6, 2.4),
+        post("Wall_E", -5.85, 2.95, 0.7, 0.3),
+        monocle(-5.4, 2.9),
+        portal("Portal_A", -0.6, 1.5, "Portal_B"),
+        portal("Portal_B", -2.2, -0.3, "Portal_A"),
+        monster("Monster_T", -2.2, -2.9, colour="red", static=True),
+        ground("Bin", -2.2, -2.2, 2),
+        post("Bin_L", -3.1, -1.5, 0.8, 0.2),
+        post("Bin_R", -1.3, -1.5, 0.8, 0.2),
+        button("Button", -2.2, -1.9, colour="Blue"),
+        waypoint("WayPoint_1", 2.5, -0.9),
+        cookie(5.0, -0.9, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        deadline(),
+    ]
