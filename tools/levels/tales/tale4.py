@@ -158,3 +158,31 @@ def level_6():
         cookie(5.0, -0.9, points=["WayPoint_1"], speed=2.0, delay=0.6),
         deadline(),
     ]
+
+
+@level(7, "Two lids under hovering Junior, two machines: the belt sends the ice monster onto "
+          "the blue button, the red monster drops the monocle through the portal onto the red "
+          "one. Both lids must be open before he goes; the cookie swings between them.")
+def level_7():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5),
+        door("Lid_B", -1.18, -1.6, rotation=62, colour="Blue"),
+        door("Lid_R", -1.18, 0.3, rotation=62),
+        junior(-2.5, 2.9, fly=True),
+        belt("Elevator", 3.9, 1.6, left=False, speed=3),
+        post("Wall_E", 6.2, 2.35, 1.0, 0.4),
+        monster("IceMonster", 5.5, 2.34, ice=True),
+        post("Wall_B", 0.5, 0.0, 5.0, 0.6),
+        ground("Shelf_B", 1.35, -2.8, 1),
+        button("Button_B", 1.35, -2.5, colour="Blue"),
+        monster("Monster_K", 4.6, -0.5, colour="red", static=True),
+        monocle(4.6, 0.25),
+        portal("Portal_A", 4.6, -2.2, "Portal_B", colour="orange"),
+        portal("Portal_B", -6.0, 2.7, "Portal_A", colour="orange"),
+        ground("Cup", -6.0, -1.3, 1),
+        button("Button_R", -6.0, -1.0),
+        waypoint("WayPoint_1", -2.5, -0.35),
+        cookie(0.0, -0.35, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        deadline(),
+    ]
