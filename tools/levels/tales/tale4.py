@@ -186,3 +186,28 @@ def level_7():
         cookie(0.0, -0.35, points=["WayPoint_1"], speed=2.0, delay=0.6),
         deadline(),
     ]
+
+
+@level(8, "The portal carries the ice monster, not Jenny: let it drop through the blue portal "
+          "and it comes out over the button, and the red lid slides off the hat. The cookie "
+          "swings under Jenny's two monsters: the round one must go first, or she rolls off it.")
+def level_8():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5, hat=True),
+        door("Lid", -1.18, -1.0, rotation=62),
+        monster("Monster_J1", -2.5, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", -2.5, 2.1, colour="yellow", static=True),
+        jenny(-2.3, 3.0),
+        monster("Monster_K", 0.4, 2.6, colour="red", static=True),
+        monster("IceMonster", 0.4, 3.56, ice=True),
+        portal("Portal_A", 0.4, 1.2, "Portal_B"),
+        portal("Portal_B", 5.1, 2.2, "Portal_A"),
+        slab("Ramp", 4.2, 0.5, 4, rotation=22),
+        slab("Shelf_B", 1.4, -3.2, 2, rotation=8),
+        button("Button", 0.95, -2.96),
+        post("Wall_B", 0.3, -1.6, 2.8, 0.4),
+        waypoint("WayPoint_1", -2.5, -0.75),
+        cookie(-6.2, -0.75, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ]
