@@ -211,3 +211,27 @@ def level_8():
         cookie(-6.2, -0.75, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ]
+
+
+@level(9, "Pop the monster under the crate and the spring throws it into the bin with the "
+          "button: the red lid slides off the hat. Then bring Jenny down as the cookie comes by; "
+          "the round monster under her must go first, or she rolls off it.")
+def level_9():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J1", 2.5, 1.12, colour="blue", shape="round", static=True),
+        monster("Monster_J2", 2.5, 2.1, colour="yellow", static=True),
+        jenny(2.3, 3.0),
+        jumper("Jumper", -5.6, -2.6, rotation=-35),
+        monster("Monster_K", -5.6, 0.0, colour="red", static=True),
+        crate("Crate", -5.6, 0.9),
+        ground("Bin", -1.6, -2.3, 2),
+        post("Bin_L", -2.5, -1.6, 0.8, 0.2),
+        post("Bin_R", -0.7, -1.6, 0.8, 0.2),
+        button("Button", -1.6, -2.0),
+        waypoint("WayPoint_1", 2.5, -0.75),
+        cookie(6.2, -0.75, points=["WayPoint_1"], speed=2.4, delay=0.3),
+        deadline(),
+    ]
