@@ -235,3 +235,29 @@ def level_9():
         cookie(6.2, -0.75, points=["WayPoint_1"], speed=2.4, delay=0.3),
         deadline(),
     ]
+
+
+@level(10, "Junior hovers over the portal whose partner is over Senior, and the red lid would "
+           "tip him off. Pop the fixed monster under the round one: it drops into the cup onto "
+           "the button, and the lid slides away. Then let him go as the cookie swings under "
+           "the lid. Pop the round one and the lid stays; the red monster is only a "
+           "waste of a pop.")
+def level_10():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(-4.6, 2.6, fly=True),
+        portal("Portal_A", -4.6, 0.2, "Portal_B"),
+        portal("Portal_B", 2.5, 3.0, "Portal_A"),
+        monster("Monster_K", -2.7, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -2.7, 2.56, colour="blue", shape="round"),
+        ground("Cup", -2.7, -3.3, 2),
+        post("Cup_L", -3.6, -2.6, 0.8, 0.2),
+        post("Cup_R", -1.8, -2.6, 0.8, 0.2),
+        button("Button", -2.7, -3.0),
+        waypoint("WayPoint_1", 2.5, -0.95),
+        cookie(4.9, -0.95, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        monster("Monster_D", 5.4, 1.6, colour="red", static=True),
+        deadline(),
+    ]
