@@ -261,3 +261,27 @@ def level_10():
         monster("Monster_D", 5.4, 1.6, colour="red", static=True),
         deadline(),
     ]
+
+
+@level(11, "A breather: Jenny stands across two fixed monsters over two portals. The orange one "
+           "lets her out onto the fixed monster over the hat, the blue one over the pit. Once "
+           "she rests on it, pop the monster as the cookie slides across. The ball on the shelf "
+           "is only a waste of a pop.")
+def level_11():
+    return header(2, tale=TALE) + [
+        monster("Monster_L", 3.0, 1.4, colour="yellow", static=True),
+        monster("Monster_R", 4.2, 1.4, colour="red", static=True),
+        jenny(3.6, 2.3),
+        portal("Portal_A", 2.8, -1.2, "Portal_B", colour="orange"),
+        portal("Portal_C", 4.4, -1.2, "Portal_D"),
+        portal("Portal_B", -1.5, 3.0, "Portal_A", colour="orange"),
+        portal("Portal_D", 0.6, 3.0, "Portal_C"),
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5, hat=True),
+        monster("Monster_W", -2.5, 0.45, colour="blue", shape="wide", static=True),
+        waypoint("WayPoint_1", -1.1, -0.5),
+        cookie(-3.9, -0.5, points=["WayPoint_1"], speed=1.6, delay=0.3),
+        ground("Shelf_1", -5.4, 1.6, 1),
+        monster("Monster_D1", -5.4, 2.38, colour="red", shape="round"),
+        deadline(),
+    ]
