@@ -285,3 +285,33 @@ def level_11():
         monster("Monster_D1", -5.4, 2.38, colour="red", shape="round"),
         deadline(),
     ]
+
+
+@level(12, "Two lids under the portal's way out: the round monster drops into the cup onto the "
+           "red button, the ice monster onto the blue one. Only with both lids open may hovering "
+           "Junior go, through the portal and down past the cookie that swings between them. "
+           "Pop the round one and the red lid stays.")
+def level_12():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid_R", 1.18, -1.0, rotation=-62),
+        door("Lid_B", 1.18, 0.9, rotation=-62, colour="Blue"),
+        junior(-4.4, 2.6, fly=True),
+        portal("Portal_A", -4.4, 0.2, "Portal_B"),
+        portal("Portal_B", 2.5, 3.4, "Portal_A"),
+        monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -3.0, 2.56, colour="blue", shape="round"),
+        ground("Cup", -3.0, -3.3, 2),
+        post("Cup_L", -3.9, -2.6, 0.8, 0.2),
+        post("Cup_R", -2.1, -2.6, 0.8, 0.2),
+        button("Button_R", -3.0, -3.0),
+        monster("Monster_K2", -5.9, -1.2, colour="red", static=True),
+        monster("IceMonster", -5.9, -0.24, ice=True),
+        ground("Shelf_B", -5.9, -3.8, 1),
+        button("Button_B", -5.9, -3.5, colour="Blue"),
+        waypoint("WayPoint_1", 2.5, 0.55),
+        cookie(5.6, 0.55, points=["WayPoint_1"], speed=2.2, delay=0.3),
+        ground("Ground_P", -0.6, -3.8, 2),
+        deadline(),
+    ] + spikes("Spike", [-1.1, -0.1], -3.3)
