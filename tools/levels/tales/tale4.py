@@ -315,3 +315,28 @@ def level_12():
         ground("Ground_P", -0.6, -3.8, 2),
         deadline(),
     ] + spikes("Spike", [-1.1, -0.1], -3.3)
+
+
+@level(13, "Jenny waits on a fixed monster over the red lid. Pop the fixed monster under the "
+           "round one: it drops into the cup onto the button, and the lid slides off the hat. "
+           "Then bring her down as the cookie swings under her. Pop the round one and the lid "
+           "stays; the red monster is only a waste of a pop.")
+def level_13():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J", 2.5, 2.0, colour="green", static=True),
+        jenny(2.5, 2.9),
+        monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -3.0, 2.56, colour="blue", shape="round"),
+        ground("Cup", -3.0, -3.3, 2),
+        post("Cup_L", -3.9, -2.6, 0.8, 0.2),
+        post("Cup_R", -2.1, -2.6, 0.8, 0.2),
+        button("Button", -3.0, -3.0),
+        waypoint("WayPoint_1", 2.5, -0.75),
+        cookie(5.0, -0.75, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        monster("Monster_D", -5.6, 2.4, colour="red", static=True),
+        ground("Ground_P", -0.6, -3.8, 2),
+        deadline(),
+    ] + spikes("Spike", [-1.1, -0.1], -3.3)
