@@ -340,3 +340,29 @@ def level_13():
         ground("Ground_P", -0.6, -3.8, 2),
         deadline(),
     ] + spikes("Spike", [-1.1, -0.1], -3.3)
+
+
+@level(14, "Two springs, and Junior hovers over the first: pop the monster under the crate and "
+           "the second spring throws it into the bin with the red button, which opens the "
+           "wall's red top. Then let Junior go, so that his throw meets the cookie sliding over "
+           "Senior. The monster on Senior is his buffer and must stay.")
+def level_14():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.2, -3.8, 2),
+        senior(1.2),
+        monster("Monster_S", 1.75, -1.82, colour="blue"),
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        junior(-4.2, 1.2, fly=True, jump=375),
+        post("Wall", -1.2, -2.15, 2.7, 0.6),
+        door("Gate", -1.2, -0.8),
+        jumper("Jumper_C", 3.6, -2.6, rotation=-8),
+        monster("Monster_K", 3.6, 0.0, colour="red", static=True),
+        crate("Crate", 3.6, 0.9),
+        ground("Bin", 5.2, -2.3, 2),
+        post("Bin_L", 4.3, -1.6, 0.8, 0.2),
+        post("Bin_R", 6.1, -1.6, 0.8, 0.2),
+        button("Button", 5.2, -2.0),
+        waypoint("WayPoint_1", 0.6, -0.6),
+        cookie(4.4, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1], -2.6)
