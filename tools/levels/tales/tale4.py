@@ -366,3 +366,26 @@ def level_14():
         cookie(4.4, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
+
+
+@level(15, "Jenny over the red lid once more: turn the belt and the ice monster rides off onto "
+           "the button, and the lid slides away. Then bring her down as the cookie swings under "
+           "her; the round monster under her must go first, or she rolls off it.")
+def level_15():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J1", 2.5, 1.12, colour="red", shape="round", static=True),
+        monster("Monster_J2", 2.5, 2.1, colour="blue", static=True),
+        jenny(2.7, 3.0),
+        belt("Elevator", -4.1, 0.6, speed=1.5),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(6.2, -0.6, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        deadline(),
+    ]
