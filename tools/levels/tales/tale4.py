@@ -17,10 +17,31 @@ def level(number, comment, waives=None):
 # Jenny (0.8 square) stands 0.9 over the centre of the box monster that carries her.
 
 
-@level(1, "Jenny waits on two monsters over Senior's hat, but the red lid lies across the way: "
+@level(1, "Wings over a belt: let Junior go and the belt carries him towards the spikes; turn "
+          "it and he rides off its other end onto the spring, which throws him over the wall to "
+          "Senior. Time the throw so that he meets the bobbing cookie. The blue "
+          "monster is only a waste of a pop.")
+def level_1():
+    return header(2, tale=TALE) + [
+        belt("Elevator", -2.6, 1.0, speed=1.5),
+        junior(-2.2, 3.0, fly=True, jump=375),
+        ground("Ground_L", -5.0, -3.8, 2),
+        jumper("Jumper", 0.9, -2.4, rotation=-30),
+        post("Wall", 2.3, -2.4, 2.2, 0.5),
+        ground("Ground_S", 4.6, -3.8, 2),
+        senior(4.6),
+        post("Wall_S", 6.1, -2.2, 3.2, 0.6),
+        waypoint("WayPoint_1", 2.9, 3.4),
+        cookie(2.9, -1.4, points=["WayPoint_1"], speed=3.4, delay=0.1),
+        monster("Monster_D", 5.0, 2.2, colour="blue", static=True),
+        deadline(),
+    ] + spikes("Spike", [-5.5, -4.5], -3.3)
+
+
+@level(2, "Jenny waits on two monsters over Senior's hat, but the red lid lies across the way: "
           "turn the belt so the ice monster rides off onto the button and the lid slides away. "
           "Then bring her down as the cookie swings under her.")
-def level_1():
+def level_2():
     return header(3, tale=TALE) + [
         ground("Ground_S", -2.5, -3.8, 2),
         senior(-2.5, hat=True),
@@ -38,27 +59,6 @@ def level_1():
         cookie(-6.2, -0.75, points=["WayPoint_1"], speed=3.0, delay=0.1),
         deadline(),
     ]
-
-
-@level(2, "Wings over a belt: let Junior go and the belt carries him towards the spikes; turn "
-          "it and he rides off its other end onto the spring, which throws him over the wall to "
-          "Senior. Time the throw so that he meets the bobbing cookie. The blue "
-          "monster is only a waste of a pop.")
-def level_2():
-    return header(2, tale=TALE) + [
-        belt("Elevator", -2.6, 1.0, speed=1.5),
-        junior(-2.2, 3.0, fly=True, jump=375),
-        ground("Ground_L", -5.0, -3.8, 2),
-        jumper("Jumper", 0.9, -2.4, rotation=-30),
-        post("Wall", 2.3, -2.4, 2.2, 0.5),
-        ground("Ground_S", 4.6, -3.8, 2),
-        senior(4.6),
-        post("Wall_S", 6.1, -2.2, 3.2, 0.6),
-        waypoint("WayPoint_1", 2.9, 3.4),
-        cookie(2.9, -1.4, points=["WayPoint_1"], speed=3.4, delay=0.1),
-        monster("Monster_D", 5.0, 2.2, colour="blue", static=True),
-        deadline(),
-    ] + spikes("Spike", [-5.5, -4.5], -3.3)
 
 
 @level(3, "Junior hovers over Senior, but the red lid would tip him off. Pop the fixed monster "
@@ -188,10 +188,85 @@ def level_7():
     ]
 
 
-@level(8, "The portal carries the ice monster, not Jenny: let it drop through the blue portal "
+@level(8, "Jenny waits on a fixed monster over the red lid. Pop the fixed monster under the "
+           "round one: it drops into the cup onto the button, and the lid slides off the hat. "
+           "Then bring her down as the cookie swings under her. Pop the round one and the lid "
+           "stays; the red monster is only a waste of a pop.")
+def level_8():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J", 2.5, 2.0, colour="green", static=True),
+        jenny(2.5, 2.9),
+        monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -3.0, 2.56, colour="blue", shape="round"),
+        ground("Cup", -3.0, -3.3, 2),
+        post("Cup_L", -3.9, -2.6, 0.8, 0.2),
+        post("Cup_R", -2.1, -2.6, 0.8, 0.2),
+        button("Button", -3.0, -3.0),
+        waypoint("WayPoint_1", 2.5, -0.75),
+        cookie(5.0, -0.75, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        monster("Monster_D", -5.6, 2.4, colour="red", static=True),
+        ground("Ground_P", -0.6, -3.8, 2),
+        deadline(),
+    ] + spikes("Spike", [-1.1, -0.1], -3.3)
+
+
+@level(9, "Junior hovers over the portal whose partner is over Senior, and the red lid would "
+           "tip him off. Pop the fixed monster under the round one: it drops into the cup onto "
+           "the button, and the lid slides away. Then let him go as the cookie swings under "
+           "the lid. Pop the round one and the lid stays; the red monster is only a "
+           "waste of a pop.")
+def level_9():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        junior(-4.6, 2.6, fly=True),
+        portal("Portal_A", -4.6, 0.2, "Portal_B"),
+        portal("Portal_B", 2.5, 3.0, "Portal_A"),
+        monster("Monster_K", -2.7, 1.6, colour="yellow", static=True),
+        monster("Monster_Ball", -2.7, 2.56, colour="blue", shape="round"),
+        ground("Cup", -2.7, -3.3, 2),
+        post("Cup_L", -3.6, -2.6, 0.8, 0.2),
+        post("Cup_R", -1.8, -2.6, 0.8, 0.2),
+        button("Button", -2.7, -3.0),
+        waypoint("WayPoint_1", 2.5, -0.95),
+        cookie(4.9, -0.95, points=["WayPoint_1"], speed=2.0, delay=0.6),
+        monster("Monster_D", 5.4, 1.6, colour="red", static=True),
+        deadline(),
+    ]
+
+
+@level(10, "A breather: Jenny stands across two fixed monsters over two portals. The orange one "
+           "lets her out onto the fixed monster over the hat, the blue one over the pit. Once "
+           "she rests on it, pop the monster as the cookie slides across. The ball on the shelf "
+           "is only a waste of a pop.")
+def level_10():
+    return header(2, tale=TALE) + [
+        monster("Monster_L", 3.0, 1.4, colour="yellow", static=True),
+        monster("Monster_R", 4.2, 1.4, colour="red", static=True),
+        jenny(3.6, 2.3),
+        portal("Portal_A", 2.8, -1.2, "Portal_B", colour="orange"),
+        portal("Portal_C", 4.4, -1.2, "Portal_D"),
+        portal("Portal_B", -1.5, 3.0, "Portal_A", colour="orange"),
+        portal("Portal_D", 0.6, 3.0, "Portal_C"),
+        ground("Ground_S", -2.5, -3.8, 2),
+        senior(-2.5, hat=True),
+        monster("Monster_W", -2.5, 0.45, colour="blue", shape="wide", static=True),
+        waypoint("WayPoint_1", -1.1, -0.5),
+        cookie(-3.9, -0.5, points=["WayPoint_1"], speed=1.6, delay=0.3),
+        ground("Shelf_1", -5.4, 1.6, 1),
+        monster("Monster_D1", -5.4, 2.38, colour="red", shape="round"),
+        deadline(),
+    ]
+
+
+@level(11, "The portal carries the ice monster, not Jenny: let it drop through the blue portal "
           "and it comes out over the button, and the red lid slides off the hat. The cookie "
           "swings under Jenny's two monsters: the round one must go first, or she rolls off it.")
-def level_8():
+def level_11():
     return header(3, tale=TALE) + [
         ground("Ground_S", -2.5, -3.8, 2),
         senior(-2.5, hat=True),
@@ -213,10 +288,33 @@ def level_8():
     ]
 
 
-@level(9, "Pop the monster under the crate and the spring throws it into the bin with the "
+@level(12, "Jenny over the red lid once more: turn the belt and the ice monster rides off onto "
+           "the button, and the lid slides away. Then bring her down as the cookie swings under "
+           "her; the round monster under her must go first, or she rolls off it.")
+def level_12():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 2.5, -3.8, 2),
+        senior(2.5, hat=True),
+        door("Lid", 1.18, -1.0, rotation=-62),
+        monster("Monster_J1", 2.5, 1.12, colour="red", shape="round", static=True),
+        monster("Monster_J2", 2.5, 2.1, colour="blue", static=True),
+        jenny(2.7, 3.0),
+        belt("Elevator", -4.1, 0.6, speed=1.5),
+        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
+        monster("IceMonster", -5.6, 1.34, ice=True),
+        post("Wall_B", -0.7, -0.5, 4, 0.6),
+        ground("Shelf_B", -1.55, -2.8, 1),
+        button("Button", -1.55, -2.5),
+        waypoint("WayPoint_1", 2.5, -0.6),
+        cookie(6.2, -0.6, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        deadline(),
+    ]
+
+
+@level(13, "Pop the monster under the crate and the spring throws it into the bin with the "
           "button: the red lid slides off the hat. Then bring Jenny down as the cookie comes by; "
           "the round monster under her must go first, or she rolls off it.")
-def level_9():
+def level_13():
     return header(3, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5, hat=True),
@@ -237,61 +335,11 @@ def level_9():
     ]
 
 
-@level(10, "Junior hovers over the portal whose partner is over Senior, and the red lid would "
-           "tip him off. Pop the fixed monster under the round one: it drops into the cup onto "
-           "the button, and the lid slides away. Then let him go as the cookie swings under "
-           "the lid. Pop the round one and the lid stays; the red monster is only a "
-           "waste of a pop.")
-def level_10():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        junior(-4.6, 2.6, fly=True),
-        portal("Portal_A", -4.6, 0.2, "Portal_B"),
-        portal("Portal_B", 2.5, 3.0, "Portal_A"),
-        monster("Monster_K", -2.7, 1.6, colour="yellow", static=True),
-        monster("Monster_Ball", -2.7, 2.56, colour="blue", shape="round"),
-        ground("Cup", -2.7, -3.3, 2),
-        post("Cup_L", -3.6, -2.6, 0.8, 0.2),
-        post("Cup_R", -1.8, -2.6, 0.8, 0.2),
-        button("Button", -2.7, -3.0),
-        waypoint("WayPoint_1", 2.5, -0.95),
-        cookie(4.9, -0.95, points=["WayPoint_1"], speed=2.0, delay=0.6),
-        monster("Monster_D", 5.4, 1.6, colour="red", static=True),
-        deadline(),
-    ]
-
-
-@level(11, "A breather: Jenny stands across two fixed monsters over two portals. The orange one "
-           "lets her out onto the fixed monster over the hat, the blue one over the pit. Once "
-           "she rests on it, pop the monster as the cookie slides across. The ball on the shelf "
-           "is only a waste of a pop.")
-def level_11():
-    return header(2, tale=TALE) + [
-        monster("Monster_L", 3.0, 1.4, colour="yellow", static=True),
-        monster("Monster_R", 4.2, 1.4, colour="red", static=True),
-        jenny(3.6, 2.3),
-        portal("Portal_A", 2.8, -1.2, "Portal_B", colour="orange"),
-        portal("Portal_C", 4.4, -1.2, "Portal_D"),
-        portal("Portal_B", -1.5, 3.0, "Portal_A", colour="orange"),
-        portal("Portal_D", 0.6, 3.0, "Portal_C"),
-        ground("Ground_S", -2.5, -3.8, 2),
-        senior(-2.5, hat=True),
-        monster("Monster_W", -2.5, 0.45, colour="blue", shape="wide", static=True),
-        waypoint("WayPoint_1", -1.1, -0.5),
-        cookie(-3.9, -0.5, points=["WayPoint_1"], speed=1.6, delay=0.3),
-        ground("Shelf_1", -5.4, 1.6, 1),
-        monster("Monster_D1", -5.4, 2.38, colour="red", shape="round"),
-        deadline(),
-    ]
-
-
-@level(12, "Two lids under the portal's way out: the round monster drops into the cup onto the "
+@level(14, "Two lids under the portal's way out: the round monster drops into the cup onto the "
            "red button, the ice monster onto the blue one. Only with both lids open may hovering "
            "Junior go, through the portal and down past the cookie that swings between them. "
            "Pop the round one and the red lid stays.")
-def level_12():
+def level_14():
     return header(3, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5),
@@ -317,36 +365,11 @@ def level_12():
     ] + spikes("Spike", [-1.1, -0.1], -3.3)
 
 
-@level(13, "Jenny waits on a fixed monster over the red lid. Pop the fixed monster under the "
-           "round one: it drops into the cup onto the button, and the lid slides off the hat. "
-           "Then bring her down as the cookie swings under her. Pop the round one and the lid "
-           "stays; the red monster is only a waste of a pop.")
-def level_13():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5, hat=True),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        monster("Monster_J", 2.5, 2.0, colour="green", static=True),
-        jenny(2.5, 2.9),
-        monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
-        monster("Monster_Ball", -3.0, 2.56, colour="blue", shape="round"),
-        ground("Cup", -3.0, -3.3, 2),
-        post("Cup_L", -3.9, -2.6, 0.8, 0.2),
-        post("Cup_R", -2.1, -2.6, 0.8, 0.2),
-        button("Button", -3.0, -3.0),
-        waypoint("WayPoint_1", 2.5, -0.75),
-        cookie(5.0, -0.75, points=["WayPoint_1"], speed=2.0, delay=0.6),
-        monster("Monster_D", -5.6, 2.4, colour="red", static=True),
-        ground("Ground_P", -0.6, -3.8, 2),
-        deadline(),
-    ] + spikes("Spike", [-1.1, -0.1], -3.3)
-
-
-@level(14, "Two springs, and Junior hovers over the first: pop the monster under the crate and "
+@level(15, "Two springs, and Junior hovers over the first: pop the monster under the crate and "
            "the second spring throws it into the bin with the red button, which opens the "
            "wall's red top. Then let Junior go, so that his throw meets the cookie sliding over "
            "Senior. The monster on Senior is his buffer and must stay.")
-def level_14():
+def level_15():
     return header(2, tale=TALE) + [
         ground("Ground_S", 1.2, -3.8, 2),
         senior(1.2),
@@ -366,26 +389,3 @@ def level_14():
         cookie(4.4, -0.6, points=["WayPoint_1"], speed=2.4, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1], -2.6)
-
-
-@level(15, "Jenny over the red lid once more: turn the belt and the ice monster rides off onto "
-           "the button, and the lid slides away. Then bring her down as the cookie swings under "
-           "her; the round monster under her must go first, or she rolls off it.")
-def level_15():
-    return header(3, tale=TALE) + [
-        ground("Ground_S", 2.5, -3.8, 2),
-        senior(2.5, hat=True),
-        door("Lid", 1.18, -1.0, rotation=-62),
-        monster("Monster_J1", 2.5, 1.12, colour="red", shape="round", static=True),
-        monster("Monster_J2", 2.5, 2.1, colour="blue", static=True),
-        jenny(2.7, 3.0),
-        belt("Elevator", -4.1, 0.6, speed=1.5),
-        post("Wall_E", -6.3, 1.35, 1.0, 0.4),
-        monster("IceMonster", -5.6, 1.34, ice=True),
-        post("Wall_B", -0.7, -0.5, 4, 0.6),
-        ground("Shelf_B", -1.55, -2.8, 1),
-        button("Button", -1.55, -2.5),
-        waypoint("WayPoint_1", 2.5, -0.6),
-        cookie(6.2, -0.6, points=["WayPoint_1"], speed=3.0, delay=0.1),
-        deadline(),
-    ]
