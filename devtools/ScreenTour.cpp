@@ -151,13 +151,13 @@ class Tour {
         game_.RunFor(1.2);
         // Tale 2 waits for its stars, or for candies.
         Shot("tales_tale2_locked");
-        for (int page = 2; page <= 3; ++page) {
+        for (int page = 2; page <= 4; ++page) {
             game_.Tap("Canvas/stageMenu/RightArrow");
             game_.RunFor(1.2);
         }
-        // Tale 4 has no levels yet: locked whatever the stars, "Coming soon".
-        Shot("tales_tale4_coming_soon");
-        for (int page = 3; page >= 1; --page) {
+        // Tale 5 has no levels yet: locked whatever the stars, "Coming soon".
+        Shot("tales_tale5_coming_soon");
+        for (int page = 4; page >= 1; --page) {
             game_.Tap("Canvas/stageMenu/LeftArrow");
             game_.RunFor(1.2);
         }
