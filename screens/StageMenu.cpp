@@ -76,11 +76,15 @@ void StageMenu::InitStages() {
         Stage* page =
             index < stages.size() && stages[index] ? stages[index]->GetComponent<Stage>() : nullptr;
         if (!page) continue;
-        if (i == countOfStages) {
+        const int tale = i + 1;
+        // Before the sibling game's page joins, the last page is tale 5's: it stays shut while
+        // its levels are still to come, like any other tale's.
+        const bool lastIsTale = tale <= TaleContent::kTales;
+        if (i == countOfStages &&
+            !(lastIsTale && !TaleContent::LevelsPresent(runtime().scenes(), tale))) {
             page->PresentAsLastPage();
             continue;
         }
-        const int tale = i + 1;
         const int needed = StarsToOpen(index);
         if (!TaleContent::LevelsPresent(runtime().scenes(), tale))
             page->PresentComingSoon();

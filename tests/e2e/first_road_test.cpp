@@ -33,7 +33,6 @@ TEST_F(FirstRoad, FromTheMainMenuThroughTheCartoonIntoLevelOneAndBackOut) {
     EXPECT_TRUE(tale2.locker->activeSelf());
     const Stage& tale5 = *tales().stages.at(4)->GetComponent<Stage>();
     EXPECT_TRUE(tale5.comingSoon->activeSelf()) << "tale 5 has no levels yet";
-    EXPECT_FALSE(tale5.plateStars->activeSelf());
 
     // Tale 1, with only level 1 open, starts with its cartoon.
     const CurtainTimes toCartoon = TapBehindTheCurtain("Canvas/stageMenu/Strip/Tale1");

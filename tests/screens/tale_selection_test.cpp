@@ -177,6 +177,19 @@ TEST_F(TaleStillToCome, StaysLockedAndReadsComingSoonWhateverThePlayerHolds) {
     }
 }
 
+/// Tale 5 without its levels: before the sibling game's page joins, its page is the last one.
+class LastTaleStillToCome : public TaleScreen {
+  protected:
+    bool TaleHasLevels(int tale) const override { return tale != 5; }
+};
+
+TEST_F(LastTaleStillToCome, ItsPageReadsComingSoonInsteadOfOpeningOntoNoLevels) {
+    game.ShowTales();
+    EXPECT_FALSE(Selectable(4));
+    EXPECT_TRUE(Shown(PageWidgets(4).comingSoon));
+    EXPECT_TRUE(Shown(PageWidgets(4).locker));
+}
+
 TEST_F(TaleScreen, TaleOneOpensByItsStarRequirementAlone) {
     game.ShowTales();
     game.manager().starsForOpenStage[0] = 5;

@@ -189,12 +189,12 @@ def level_21():
     ]
 
 
-@level(22, "A rolling monster for a weight: pop the red one under it and the round monster drops "
+@level(23, "A rolling monster for a weight: pop the red one under it and the round monster drops "
            "through the portal, rolls down the ramp onto the button, and the red lid slides off "
            "Senior. Popping the round one wastes the weight, and Junior slides off the shut "
            "lid onto the spikes. The cookie swings under Junior's "
            "two monsters: the round one must go first.")
-def level_22():
+def level_23():
     return header(3, tale=TALE) + [
         ground("Ground_S", -2.5, -3.8, 2),
         senior(-2.5),
@@ -217,11 +217,11 @@ def level_22():
     ]
 
 
-@level(23, "Jenny and the flying crate: pop the monster under the crate and the spring throws it "
+@level(22, "Jenny and the flying crate: pop the monster under the crate and the spring throws it "
            "into the bin with the button, and the red lid over the hat slides away. Then pop "
            "Jenny's monster as the cookie comes by; before the lid opens she slides off it. "
            "The blue monster is only a waste of a pop.")
-def level_23():
+def level_22():
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
         senior(2.5, hat=True),
