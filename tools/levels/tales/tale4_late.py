@@ -319,11 +319,11 @@ def level_26():
     ]
 
 
-@level(27, "Jenny and the long slope: pop the red monster under the round one, and it rolls "
+@level(28, "Jenny and the long slope: pop the red monster under the round one, and it rolls "
            "all the way down the long slope before it drops onto the button and the red lid "
            "slides off the hat. Then pop Jenny's monster as the cookie swings under her. The "
            "blue monster is only a waste of a pop.")
-def level_27():
+def level_28():
     rot = -9
     return header(2, tale=TALE) + [
         ground("Ground_S", 2.5, -3.8, 2),
@@ -345,11 +345,11 @@ def level_27():
     ]
 
 
-@level(28, "A rolling weight on a gentler slope: pop the red monster under the round one, and "
+@level(27, "A rolling weight on a gentler slope: pop the red monster under the round one, and "
            "it takes its time rolling down before it drops onto the button and the red lid "
            "slides off Senior. Only then let Junior's wings go, as the cookie swings under the "
            "portal's exit. The blue monster is only a waste of a pop.")
-def level_28():
+def level_27():
     rot = -7.5
     return header(2, tale=TALE) + mirrored([
         ground("Ground_S", 2.5, -3.8, 2),
