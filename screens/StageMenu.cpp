@@ -77,16 +77,16 @@ void StageMenu::InitStages() {
             index < stages.size() && stages[index] ? stages[index]->GetComponent<Stage>() : nullptr;
         if (!page) continue;
         const int tale = i + 1;
+        const bool levelsPresent =
+            tale > TaleContent::kTales || TaleContent::LevelsPresent(runtime().scenes(), tale);
         // Before the sibling game's page joins, the last page is tale 5's: it stays shut while
         // its levels are still to come, like any other tale's.
-        const bool lastIsTale = tale <= TaleContent::kTales;
-        if (i == countOfStages &&
-            !(lastIsTale && !TaleContent::LevelsPresent(runtime().scenes(), tale))) {
+        if (i == countOfStages && levelsPresent) {
             page->PresentAsLastPage();
             continue;
         }
         const int needed = StarsToOpen(index);
-        if (!TaleContent::LevelsPresent(runtime().scenes(), tale))
+        if (!levelsPresent)
             page->PresentComingSoon();
         else if (TaleContent::IsOpen(runtime().scenes(), tale, total, needed))
             page->PresentOpen();
