@@ -312,9 +312,9 @@ def load_tale(tale):
     paths = glob.glob(os.path.join(here, "tale%d.py" % tale))
     paths += sorted(glob.glob(os.path.join(here, "tale%d_*.py" % tale)))
     for path in paths:
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         for number, entry in module.LEVELS.items():
             assert number not in layouts, "Level_%d_%d is laid out twice" % (tale, number)
             layouts[number] = entry
