@@ -1,6 +1,9 @@
 #include "devtools/DesignPass.h"
 
+#include <algorithm>
 #include <map>
+
+#include <spdlog/fmt/fmt.h>
 
 #include "devtools/ContentCheck.h"
 #include "devtools/DifficultyCurve.h"
@@ -21,6 +24,16 @@ std::string TaleOf(const std::string& level) {
 
 std::string Problem(const std::string& where, const DesignBreach& breach) {
     return where + ": rule " + breach.rule + ": " + breach.figure;
+}
+
+/// "tale 5: difficulty 0.74 to 0.97, mean 0.86 over 30 levels", so tales compare at a glance.
+std::string DifficultyNote(const std::string& name, const std::vector<DesignFigures>& levels) {
+    const auto [least, most] = std::minmax_element(
+        levels.begin(), levels.end(),
+        [](const DesignFigures& a, const DesignFigures& b) { return a.difficulty < b.difficulty; });
+    return fmt::format("{}: difficulty {:.2f} to {:.2f}, mean {:.2f} over {} levels", name,
+                       least->difficulty, most->difficulty, DifficultyCurve::MeanDifficulty(levels),
+                       levels.size());
 }
 
 }  // namespace
@@ -51,20 +64,29 @@ void DesignPass::CheckTales(ContentReport& report) {
     std::map<std::string, std::vector<DesignLevel>> tales;
     for (const DesignLevel& level : report.design)
         tales[TaleOf(level.figures.level)].push_back(level);
+    std::vector<DifficultyCurve::Tale> game;
     for (const auto& [tale, levels] : tales) {
         const std::string name = tale.empty() ? "the levels outside the tales" : "tale " + tale;
         for (const DesignBreach& breach : DesignRules::JudgeTale(levels)) {
             report.taleBreaches.push_back(breach);
             report.problems.push_back(Problem(name, breach));
         }
-        if (curveDir_.empty() || tale.empty()) continue;
+        if (tale.empty()) continue;
         std::vector<DesignFigures> figures;
         for (const DesignLevel& level : levels) figures.push_back(level.figures);
-        std::string error;
-        if (!DifficultyCurve::Write("Tale " + tale + ": difficulty by level", figures,
-                                    curveDir_ / ("Tale_" + tale + "_difficulty.png"), error))
-            report.problems.push_back("the curve of " + name + ": " + error);
+        report.notes.push_back(DifficultyNote(name, figures));
+        if (!curveDir_.empty()) {
+            std::string error;
+            if (!DifficultyCurve::Write("Tale " + tale + ": difficulty by level", figures,
+                                        curveDir_ / ("Tale_" + tale + "_difficulty.png"), error))
+                report.problems.push_back("the curve of " + name + ": " + error);
+        }
+        game.emplace_back(tale, std::move(figures));
     }
+    if (curveDir_.empty() || game.size() < 2) return;
+    std::string error;
+    if (!DifficultyCurve::WriteGame(game, curveDir_ / "Game_difficulty.png", error))
+        report.problems.push_back("the curve of the whole game: " + error);
 }
 
 }  // namespace wr

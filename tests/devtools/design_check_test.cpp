@@ -154,6 +154,28 @@ TEST(DifficultyCurve, DrawsEachLevelsDifficultyIntoAPng) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "curves" / "Tale_9_difficulty.tmp.svg"));
 }
 
+TEST(DifficultyCurve, DrawsTheWholeGameTaleByTaleWithEachTalesMean) {
+    std::vector<DifficultyCurve::Tale> game;
+    for (int tale = 1; tale <= 2; ++tale) {
+        std::vector<DesignFigures> levels(2);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            levels[i].level = "Level_" + std::to_string(tale) + "_" + std::to_string(i + 1);
+            levels[i].difficulty = 0.2 * tale + 0.1 * static_cast<double>(i);
+        }
+        game.emplace_back(std::to_string(tale), levels);
+    }
+    EXPECT_DOUBLE_EQ(DifficultyCurve::MeanDifficulty(game[1].second), 0.45);
+    const std::string svg = DifficultyCurve::GameSvg(game);
+    for (const char* label : {">Tale 1<", ">mean 0.25<", ">Tale 2<", ">mean 0.45<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+
+    testing::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(DifficultyCurve::WriteGame(game, dir.Path() / "Game_difficulty.png", error))
+        << error;
+    EXPECT_TRUE(image_file::Read(dir.Path() / "Game_difficulty.png"));
+}
+
 /// The content check of one fixture level with a small design pass.
 ContentReport DesignCheckOf(const std::filesystem::path& level) {
     test::EnsureLevelTypes();
