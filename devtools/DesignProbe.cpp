@@ -13,6 +13,7 @@
 #include "level/Cookie.h"
 #include "level/Junior.h"
 #include "level/LevelRest.h"
+#include "level/MoveObjectByPoints.h"
 #include "level/Senior.h"
 #include "level/Universe.h"
 #include "platform/core/GameObject.h"
@@ -222,6 +223,28 @@ std::vector<TapTarget> StartTargets(const LevelSource& level, const LevelRunOpti
     return targets;
 }
 
+/// The time the level's cookie takes round its loop of way points, from one arrival at its
+/// start to the next; 0 when it does not travel.
+double CookieCycle(const LevelSource& level, const LevelRunOptions& options) {
+    LevelRunner runner(options);
+    if (!runner.Load(level)) return 0;
+    const Cookie* cookie = runner.runtime().FindObjectOfType<Cookie>();
+    const MoveObjectByPoints* mover =
+        cookie ? cookie->gameObject().GetComponent<MoveObjectByPoints>() : nullptr;
+    if (!mover || mover->points.empty() || mover->speed <= 0) return 0;
+    const long long limit = StepsOf(2 * DesignFigures::kCookieCycleLimit);
+    std::vector<long long> backAtStart;
+    int before = mover->currPoint;
+    while (backAtStart.size() < 2 && runner.steps() < limit && !runner.decided()) {
+        runner.StepFrame();
+        if (before == -1 && mover->currPoint == 0) backAtStart.push_back(runner.steps());
+        before = mover->currPoint;
+    }
+    if (backAtStart.size() < 2) return DesignFigures::kCookieCycleLimit;
+    return std::min(DesignFigures::kCookieCycleLimit,
+                    (backAtStart[1] - backAtStart[0]) * TimeState::kFixedDeltaTime);
+}
+
 double Rate(int count, int of) {
     return of > 0 ? static_cast<double>(count) / of : 0;
 }
@@ -326,13 +349,20 @@ DesignFigures DesignProbe::Measure(LevelSource level, const Replay& solution, st
 
         // Late starts of the whole solution.
         const int lates = std::max(1, options_.lateStarts);
-        std::vector<char> lateWins(lates, 0);
+        std::vector<char> lateWins(lates, 0), lateCookies(lates, 0);
         ForEachIndex(lateWins.size(), threads, [&](size_t i) {
             const double late = lates > 1 ? options_.lateStartSeconds * i / (lates - 1) : 0;
-            lateWins[i] = PlayTaps(level, run, Shifted(taps, 0, StepsOf(late))).result.outcome ==
-                          LevelOutcome::Won;
+            const LevelResult r = PlayTaps(level, run, Shifted(taps, 0, StepsOf(late))).result;
+            lateWins[i] = r.outcome == LevelOutcome::Won;
+            lateCookies[i] = lateWins[i] && r.cookie;
         });
         out.lateStartRate = Rate(std::accumulate(lateWins.begin(), lateWins.end(), 0), lates);
+        // The late starts sweep the solution across the cookie's loop: their share that
+        // catch it is the share of each loop in which a start does.
+        if (out.topStars == 3) out.cookieCycle = CookieCycle(level, run);
+        out.cookieCatchWindow =
+            out.cookieCycle *
+            Rate(std::accumulate(lateCookies.begin(), lateCookies.end(), 0), lates);
 
         // Orderings of the winning set, each tap a moment after the level comes to rest.
         std::vector<std::vector<ReplayTap>> orders;

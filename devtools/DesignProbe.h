@@ -48,6 +48,13 @@ struct DesignFigures {
     int smallestWinWindow = 0;
     /// Share of late starts of the whole solution that still win.
     double lateStartRate = 0;
+    /// A cookie carried round a loop: the loop's time, game seconds (0 for a cookie that
+    /// stays put, kCookieCycleLimit when it does not come round within that time), and how
+    /// long in each loop a start of the solution catches it with a win: the late starts'
+    /// share that do, times the loop.
+    double cookieCycle = 0;
+    double cookieCatchWindow = 0;
+    static constexpr double kCookieCycleLimit = 8;
     /// The random tapper: attempts, wins, top wins, undecided rests (undecided at the game's
     /// UndecidedRest after the last tap, or at the time limit, with nothing left to tap), wins
     /// and rests beside Senior.

@@ -4,6 +4,8 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "platform/core/Runtime.h"
+
 namespace wr {
 
 namespace {
@@ -60,6 +62,14 @@ std::vector<DesignBreach> DesignRules::Judge(const DesignFigures& f,
                                     "{} for a win (at least {})",
                                     f.smallestTopWindow, kTopWindowSteps, f.smallestWinWindow,
                                     kWinWindowSteps));
+        // The loop is measured in whole steps: half a step of it is no breach.
+        const double loopSlack = TimeState::kFixedDeltaTime / 2;
+        if (f.cookieCycle > 0 && (f.cookieCycle > kCookieCycleSeconds + loopSlack ||
+                                  f.cookieCatchWindow < kCookieCatchSeconds))
+            breach("1b", fmt::format("the cookie comes round every {:.2f} s (at most {:g}) and a "
+                                     "start catches it {:.2f} s of each loop (at least {:g})",
+                                     f.cookieCycle, kCookieCycleSeconds, f.cookieCatchWindow,
+                                     kCookieCatchSeconds));
         if (f.lateStartRate < kLateStartRate)
             breach("2", fmt::format("late starts win {} (at least {})", Percent(f.lateStartRate),
                                     Percent(kLateStartRate)));
@@ -135,11 +145,15 @@ std::string DesignRules::Line(const DesignFigures& f) {
     std::string frames = f.frameRateDifferences.empty()
                              ? std::string("same")
                              : fmt::format("{} differ", f.frameRateDifferences.size());
+    const std::string cookie =
+        f.cookieCycle > 0 ? fmt::format("{:.1f}/{:.1f} s", f.cookieCatchWindow, f.cookieCycle)
+                          : std::string("still");
     return fmt::format(
-        "{:<12} windows {:>2}/{:>2}  late {:>4}  random {:>4} win {:>4} top {:>4} undecided  "
+        "{:<12} windows {:>2}/{:>2}  cookie {}  late {:>4}  random {:>4} win {:>4} top {:>4} "
+        "undecided  "
         "side {} wedge {}  rush {}/{}  order {}/{}  touch {}/{} lost  cookie over {}  "
         "frames {}  solver {}  human {:>4}",
-        f.level, f.smallestTopWindow, f.smallestWinWindow, Percent(f.lateStartRate),
+        f.level, f.smallestTopWindow, f.smallestWinWindow, cookie, Percent(f.lateStartRate),
         Percent(f.randomWinRate), Percent(f.randomTopRate), Percent(f.undecidedRate), f.sideWins,
         f.wedges, f.rushTopWins, f.rushes, f.topOrderings, f.orderings, f.offsetLosses,
         f.offsetTaps, f.coveredByCookie.size(), frames, f.solverSimulations,

@@ -32,14 +32,18 @@ struct DesignLevel {
 };
 
 /// The thresholds of the level design rules, applied to the figures DesignProbe measures.
-/// Rules of a level: 1 timing windows, 2 late starts, 3 random tapping, 3b rushes, 5 taps off
-/// their point, 5b the cookie over tappables, 6 Senior's sides, 7 undecided rests, 11 frame
-/// rates. Rules of a tale: 4 orderings, 10 the difficulty curve.
+/// Rules of a level: 1 timing windows, 1b a travelling cookie's loop, 2 late starts, 3 random
+/// tapping, 3b rushes, 5 taps off their point, 5b the cookie over tappables, 6 Senior's sides, 7
+/// undecided rests, 11 frame rates. Rules of a tale: 4 orderings, 10 the difficulty curve.
 class DesignRules {
   public:
     /// Rule 1: every tap's window, in physics steps, for the top stars and for a win.
     static constexpr int kTopWindowSteps = 25;
     static constexpr int kWinWindowSteps = 40;
+    /// Rule 1b: a travelling cookie's longest loop and the least time in each loop in which
+    /// starting the solution catches it, game seconds.
+    static constexpr double kCookieCycleSeconds = 4;
+    static constexpr double kCookieCatchSeconds = 0.8;
     /// Rule 2: share of late starts (0 to 8 s) that must still win.
     static constexpr double kLateStartRate = 0.9;
     /// Rule 3: most random wins and random top wins.

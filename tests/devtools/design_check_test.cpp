@@ -51,6 +51,16 @@ TEST(DesignRules, EachFigureOverItsThresholdBreaksItsRule) {
     const std::vector<RuleCase> cases = {
         {"1", [](DesignFigures& f) { f.smallestTopWindow = 24; }},
         {"1", [](DesignFigures& f) { f.smallestWinWindow = 39; }},
+        {"1b",
+         [](DesignFigures& f) {
+             f.cookieCycle = 4.1;
+             f.cookieCatchWindow = 1.5;
+         }},
+        {"1b",
+         [](DesignFigures& f) {
+             f.cookieCycle = 3;
+             f.cookieCatchWindow = 0.7;
+         }},
         {"2", [](DesignFigures& f) { f.lateStartRate = 0.89; }},
         {"3", [](DesignFigures& f) { f.randomWinRate = 0.31; }},
         {"3", [](DesignFigures& f) { f.randomTopRate = 0.03; }},
@@ -63,6 +73,10 @@ TEST(DesignRules, EachFigureOverItsThresholdBreaksItsRule) {
         {"11", [](DesignFigures& f) { f.frameRateDifferences = {"30 Hz: stars 2, not 3"}; }},
     };
     EXPECT_TRUE(DesignRules::Judge(Clean(), {}).empty());
+    DesignFigures loop = Clean();
+    loop.cookieCycle = 4.01;  // a 4 s loop as measured in whole steps
+    loop.cookieCatchWindow = 0.8;
+    EXPECT_TRUE(DesignRules::Judge(loop, {}).empty());
     for (const RuleCase& c : cases) {
         DesignFigures f = Clean();
         c.breakIt(f);
@@ -255,9 +269,10 @@ TEST(DesignFixtureLevel, ACookieDrawnOverAMonsterBreaksRuleFiveB) {
     EXPECT_TRUE(under.coveredByCookie.empty());
 }
 
-TEST(DesignFixtureLevel, ACookieCaughtOnlyWithinAFewStepsBreaksRuleOne) {
+TEST(DesignFixtureLevel, ACookieCaughtOnlyWithinAFewStepsBreaksRulesOneAndOneB) {
     DesignProbeOptions options = Lean();
     options.windowReach = 14;
+    options.lateStarts = 41;
     std::string error;
     const DesignFigures f = DesignProbe(options).Measure(
         LevelSource::FromReference(DesignFixture("fast_cookie").string()),
@@ -270,8 +285,13 @@ TEST(DesignFixtureLevel, ACookieCaughtOnlyWithinAFewStepsBreaksRuleOne) {
     EXPECT_GT(f.smallestTopWindow, 5);
     EXPECT_LT(f.smallestTopWindow, DesignRules::kTopWindowSteps);
     EXPECT_EQ(f.smallestWinWindow, 2 * options.windowReach + 1);
+    // Its loop: 12 units at 8 a second, passing under Junior twice, each time too briefly.
+    EXPECT_NEAR(f.cookieCycle, 1.5, 0.1);
+    EXPECT_GT(f.cookieCatchWindow, 0);
+    EXPECT_LT(f.cookieCatchWindow, DesignRules::kCookieCatchSeconds);
     const std::vector<std::string> rules = Rules(DesignRules::Judge(f, {}));
-    EXPECT_NE(std::find(rules.begin(), rules.end(), "1"), rules.end());
+    for (const char* rule : {"1", "1b"})
+        EXPECT_NE(std::find(rules.begin(), rules.end(), rule), rules.end()) << rule;
 }
 
 TEST(DesignFixtureLevel, ABeltToTheSpikesBreaksRuleTwoWhenStartedLate) {

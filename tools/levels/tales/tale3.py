@@ -340,7 +340,7 @@ def level_12():
         ground("Ground_S", 4.8, -3.8, 2),
         senior(4.8),
         waypoint("WayPoint_1", 2.7, -2.2),
-        cookie(5.9, 1.0, points=["WayPoint_1"], speed=3.0, delay=0.5),
+        cookie(5.9, 1.0, points=["WayPoint_1"], speed=3.1, delay=0.5),
         ground("Ground_B", 0.6, -3.8, 2),
         button("Button", 0.6, -3.5),
     ] + post_gate("Monster_S", 0.6, top=-0.54, post_top=-1.5, colour="blue") + [

@@ -121,7 +121,7 @@ def level_19():
         post("Bin_R", -1.0, -2.4, 1.2, 0.2),
         button("Button_B", -1.9, -3.0, colour="Blue"),
         waypoint("WayPoint_1", 3.0, -1.45),
-        cookie(6.3, -1.45, points=["WayPoint_1"], speed=2.6, delay=0.2),
+        cookie(6.3, -1.45, points=["WayPoint_1"], speed=2.6, delay=0.25),
         deadline(),
     ]
 
@@ -202,7 +202,7 @@ def level_22():
         button("Button", 1.2, -2.0, colour="Green"),
         monster("Monster_D", 4.4, -2.0, colour="blue", static=True),
         waypoint("WayPoint_1", -2.5, -1.45),
-        cookie(-5.6, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.5),
+        cookie(-5.6, -1.45, points=["WayPoint_1"], speed=2.0, delay=0.45),
         deadline(),
     ]
 
@@ -275,7 +275,7 @@ def level_25():
         monster("Monster_D", -5.2, 1.38, colour="blue"),
         ground("Ground_P", -0.5, -3.8, 2),
         waypoint("WayPoint_1", 2.4, 0.9),
-        cookie(-2.4, 0.9, points=["WayPoint_1"], speed=2.6, delay=0.2),
+        cookie(-2.4, 0.9, points=["WayPoint_1"], speed=2.7, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-1.0, 0.0], -3.3)
 

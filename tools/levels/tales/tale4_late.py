@@ -184,7 +184,7 @@ def level_21():
         post("Wall_B", -0.3, -1.6, 2.8, 0.4),
         spike("Spike", 0.0, 0.0),
         waypoint("WayPoint_1", 2.5, -0.5),
-        cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.2, delay=0.5),
+        cookie(6.3, -0.5, points=["WayPoint_1"], speed=2.6, delay=0.5),
         deadline(),
     ]
 
