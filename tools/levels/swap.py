@@ -4,8 +4,9 @@
     python3 tools/levels/swap.py S A B
 
 Renumbers the two layouts in tools/levels/tales/, rewrites both level files, and swaps their
-solutions (naming their new levels) and their pictures in docs/levels. The levels themselves
-do not change, so their solutions still hold; run the design check after it all the same.
+solutions (naming their new levels) and their pictures in docs/levels. When B has no layout,
+level A moves to B and A is left free. The levels themselves do not change, so their solutions
+still hold; run the design check after it all the same.
 """
 
 import os
@@ -35,14 +36,16 @@ def renumber_layouts(tale, a, b):
 
 
 def swap_files(folder, first, second, edit=None):
+    """Swaps two files' contents; a file with no partner moves to its partner's name."""
     p, q = os.path.join(folder, first), os.path.join(folder, second)
-    if not (os.path.exists(p) and os.path.exists(q)):
-        return
-    one, two = open(p, "rb").read(), open(q, "rb").read()
-    if edit:
-        one, two = edit(one, second), edit(two, first)
-    open(p, "wb").write(two)
-    open(q, "wb").write(one)
+    one = open(p, "rb").read() if os.path.exists(p) else None
+    two = open(q, "rb").read() if os.path.exists(q) else None
+    for path, data, name in ((p, two, first), (q, one, second)):
+        if data is None:
+            if os.path.exists(path):
+                os.remove(path)
+        else:
+            open(path, "wb").write(edit(data, name) if edit else data)
 
 
 def main(argv):
@@ -51,10 +54,13 @@ def main(argv):
     tale, a, b = map(int, argv)
     renumber_layouts(tale, a, b)
     layouts = load_tale(tale)
-    for n in (a, b):
-        comment, fn, waives = layouts[n]
-        write_level("Level_%d_%d" % (tale, n), comment, fn(), LEVELS_DIR, waives)
     name = lambda n, ext: "Level_%d_%d.%s" % (tale, n, ext)  # noqa: E731
+    for n in (a, b):
+        if n in layouts:
+            comment, fn, waives = layouts[n]
+            write_level("Level_%d_%d" % (tale, n), comment, fn(), LEVELS_DIR, waives)
+        elif os.path.exists(os.path.join(LEVELS_DIR, name(n, "json"))):
+            os.remove(os.path.join(LEVELS_DIR, name(n, "json")))
 
     def rename(data, to):  # a solution names its level
         level = to[: -len(".json")]
