@@ -1,0 +1,69 @@
+"""Tale 5's middle layouts: Level_5_9 .. Level_5_15 (written by tools/levels/make_tale.py 5)."""
+
+from levels import (attachment, belt, button, cookie, deadline, door, ground, header, jumper,
+                    junior, monster, mover, portal, post, senior, slab, spike, spikes, stone,
+                    waypoint, register)
+
+TALE = 5
+LEVELS = {}
+
+
+def P(key, default):
+    """A layout figure, open to a trial value while the level is being drawn."""
+    import os
+    return float(os.environ.get("P_" + key, default))
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+# A belt's top is 0.45 above its centre, so Junior rides it with his centre 0.9 above.
+
+
+def gate(prefix, x, top, base, colour="red", weight="ice"):
+    """A wide monster lying on two posts 0.4 wide (tops at `top`, feet at `base`) over the
+    gap between them, a weight on it: pop the monster and the weight drops through."""
+    h = top - base
+    objs = [post("%s_Post%s" % (prefix, side), x + dx, base + h / 2, h, 0.4)
+            for side, dx in (("L", -0.75), ("R", 0.75))]
+    objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
+    if weight == "stone":
+        objs.append(stone(prefix + "_Stone", x, top + 1.46))
+    elif weight == "ice":
+        objs.append(monster(prefix + "_Ice", x, top + 1.46, ice=True))
+    return objs
+
+
+@level(9, "A chain in two colours: pop the monster that holds the ice, and the belt carries it "
+          "onto the spikes and down to the blue button; blue drops the stone on the red button, "
+          "and red opens Junior's trapdoor and the gate. Turn the belt once the ice is off it "
+          "and before Junior lands; when the chain starts decides whether he meets the cookie. "
+          "The blue monster is the stone's stop: without it the stone rides away.")
+def level_9():
+    return header(2, tale=TALE) + [
+        belt("Elevator", -0.5, 0.6, left=False, speed=1.3),
+        door("Gate", -2.8, 1.05),
+        monster("IceMonster", -2.0, 1.53, ice=True),
+        monster("Monster_I", -1.0, 1.53, colour="yellow", static=True),
+        door("Trapdoor", -2.0, 3.0, rotation=-90),
+        junior(-1.3, 3.73),
+        post("Stop", -0.5, 3.85, 0.7, 0.3),
+        spike("Spike_1", 2.2, -0.4, rotation=-30),
+        spike("Spike_2", 3.05, -0.9, rotation=-30),
+        ground("Shelf_B", 4.4, -2.0, 2),
+        button("Button_Blue", 4.3, -1.7, colour="Blue"),
+        post("Stop_B", 5.45, -1.2, 1.0, 0.3),
+        ground("Shelf_R", 5.4, 0.9, 2),
+        button("Button_Red", 5.4, 1.2),
+        door("Trapdoor_Blue", 6.4, 2.6, rotation=90, colour="Blue"),
+        stone("Stone", 5.4, 3.36),
+        monster("Monster_T", 4.4, 3.36, colour="blue", static=True),
+        ground("Ground_S", -3.9, -3.8, 2),
+        senior(-3.9),
+        waypoint("WayPoint_1", -0.15, -0.5),
+        cookie(-3.4, -0.5, points=["WayPoint_1"], speed=2.6, delay=0.1),
+        deadline(),
+    ]
