@@ -67,3 +67,34 @@ def level_9():
         cookie(-3.4, -0.5, points=["WayPoint_1"], speed=2.6, delay=0.1),
         deadline(),
     ]
+
+
+@level(10, "The lift carries the portal's traffic down to Senior, but the red ramp over its "
+           "shaft throws Junior into the spikes until the ice is on the button. Turn the belt "
+           "and the ice takes its time to get there; let Junior go once the ramp is away, as "
+           "the cookie sweeps across the shaft. The blue monster holds the ice back: pop it "
+           "and the ice is lost.")
+def level_10():
+    sx = 3.4
+    return header(2, tale=TALE) + [
+        monster("Monster_J", -5.6, 1.9, colour="red", static=True),
+        junior(-5.6, 2.85),
+        portal("Portal_A", -5.6, 0.2, "Portal_B", colour="orange"),
+        portal("Portal_B", sx, 3.6, "Portal_A", colour="orange"),
+        door("Ramp", sx + 1.2, 1.4, rotation=62),
+        ground("Island", sx, -3.8, 2),
+        senior(sx),
+        waypoint("WayPoint_Down", sx, -3.0),
+        mover("Lift", sx, 0.0, ["WayPoint_Down"], speed=1.6, delay=0.5),
+        ground("Ground_R", sx + 2.1, -3.8, 2),
+    ] + spikes("Spike_R", [sx + 1.6, sx + 2.6], -3.3) + [
+        belt("Elevator", -2.0, -0.8, left=True, speed=1.2),
+        monster("Monster_W", -4.5, 0.13, colour="blue", static=True),
+        monster("IceMonster", -3.2, 0.13, ice=True),
+        ground("Shelf_B", 0.85, -2.3, 1),
+        button("Button", 0.85, -2.0),
+        post("Stop_B", 1.45, -1.85, 0.3, 0.2),
+        waypoint("WayPoint_1", -0.6, 1.7),
+        cookie(sx, 1.7, points=["WayPoint_1"], speed=2.2, delay=0.1),
+        deadline(),
+    ]
