@@ -98,3 +98,30 @@ def level_10():
         cookie(sx, 1.7, points=["WayPoint_1"], speed=2.2, delay=0.1),
         deadline(),
     ]
+
+
+@level(11, "A rolling weight for a red ramp: the ramp under Junior throws him into the spikes "
+           "until the round monster has rolled the whole slope down onto the button. Free it, "
+           "wait, then let Junior fall through the portal as the cookie crosses its exit over "
+           "Senior; popping the round one wastes the weight.")
+def level_11():
+    return header(2, tale=TALE) + [
+        monster("Monster_J", -5.2, 2.4, colour="yellow", static=True),
+        junior(-5.2, 3.35),
+        door("Ramp", -4.2, 0.6, rotation=62),
+        portal("Portal_A", -5.2, -0.8, "Portal_B", colour="berry"),
+        portal("Portal_B", 3.5, 0.8, "Portal_A", colour="berry"),
+        ground("Ground_P", -3.6, -3.8, 2),
+    ] + spikes("Spike", [-4.1, -3.1], -3.3) + [
+        ground("Island", 3.5, -3.8, 2),
+        senior(3.5),
+        slab("Slope", 2.0, 2.0, 4, rotation=5.25),
+        monster("Monster_K", 3.4, 2.93, colour="red", static=True),
+        monster("Monster_R", 3.4, 3.89, colour="green", shape="round"),
+        ground("Shelf_B", -0.5, 1.3, 1),
+        button("Button", -0.5, 1.6),
+        post("Stop_B", -1.1, 2.1, 1.0, 0.2),
+        waypoint("WayPoint_1", -0.5, -0.8),
+        cookie(3.5, -0.8, points=["WayPoint_1"], speed=2.2, delay=0.1),
+        deadline(),
+    ]
