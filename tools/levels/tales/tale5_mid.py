@@ -125,3 +125,32 @@ def level_11():
         cookie(3.5, -0.8, points=["WayPoint_1"], speed=2.2, delay=0.1),
         deadline(),
     ]
+
+
+@level(12, "A breather with the ring: it drops its stone on the yellow monster over the blue "
+           "button. Pop that one as the cookie comes by, and the blue trapdoor lets Junior fall "
+           "through it onto the belt that runs to Senior. Everything else is a trap: the green "
+           "monster keeps him from being dragged into the spike, the blue one holds the yellow "
+           "one up, and the belt is right as it is.")
+def level_12():
+    bx = 4.0
+    return header(1, tale=TALE) + [
+        door("Trapdoor", -2.0, 2.6, rotation=-90, colour="Blue"),
+        junior(-1.3, 3.33),
+        monster("Monster_T", -0.37, 3.36, colour="green", static=True),
+        spike("Spike_T", 1.45, 3.3, rotation=90),
+        belt("Elevator", -1.0, 0.0, left=False, speed=1.5),
+        ground("Ground_L", -3.8, -3.8, 2),
+    ] + spikes("Spike", [-4.3, -3.3], -3.3) + [
+        ground("Island", 1.9, -3.8, 2),
+        senior(1.9),
+        ground("Shelf_B", bx, 0.0, 2),
+        button("Button", bx, 0.3, colour="Blue"),
+        monster("Monster_P", bx - 1.03, 1.02, colour="blue", static=True),
+        post("Post_G", bx + 0.75, 0.9, 1.2, 0.4),
+        monster("Monster_G", bx, 1.98, colour="yellow", shape="wide"),
+        attachment("Ring", bx, 3.2),
+        waypoint("WayPoint_1", -6.2, 2.0),
+        cookie(-1.3, 2.0, points=["WayPoint_1"], speed=2.6, delay=0.1),
+        deadline(),
+    ]
