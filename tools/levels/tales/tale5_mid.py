@@ -1,6 +1,6 @@
 """Tale 5's middle layouts: Level_5_9 .. Level_5_15 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (attachment, belt, button, cookie, deadline, door, ground, header, jumper,
+from levels import (attachment, belt, button, cookie, crate, deadline, door, ground, header, jenny, jumper,
                     junior, monster, mover, portal, post, senior, slab, spike, spikes, stone,
                     waypoint, register)
 
@@ -152,5 +152,38 @@ def level_12():
         attachment("Ring", bx, 3.2),
         waypoint("WayPoint_1", -6.2, 2.0),
         cookie(-1.3, 2.0, points=["WayPoint_1"], speed=2.6, delay=0.1),
+        deadline(),
+    ]
+
+
+@level(13, "Jenny and a chain in two colours: the spring throws the crate into the bin with the "
+           "red button, the red trapdoor drops the ice on the blue one, and the blue ramp under "
+           "the portal's exit slides away. Let Jenny go too soon and the ramp throws her off; "
+           "let her go once it is clear, as the cookie crosses over the hat. Popping the spring "
+           "wastes the crate.")
+def level_13():
+    j = -2.6
+    return header(2, tale=TALE) + [
+        ground("Ledge_S", -4.5, -0.6, 2),
+        senior(-4.5, 0.3, hat=True),
+        portal("Portal_B", -4.5, 3.7, "Portal_A"),
+        door("Ramp", -3.0, 2.2, rotation=70, colour="Blue"),
+        monster("Monster_J", 5.5, 2.6, colour="yellow", static=True),
+        jenny(5.5, 3.5),
+        portal("Portal_A", 5.5, 0.7, "Portal_B"),
+        jumper("Jumper", j, -2.6, rotation=-35),
+        monster("Monster_C", j, 0.0, colour="red", static=True),
+        crate("Crate", j, 0.9),
+        ground("Bin", j + 4.0, -2.3, 2),
+        post("Bin_L", j + 3.1, -1.6, 0.8, 0.2),
+        post("Bin_R", j + 4.9, -1.6, 0.8, 0.2),
+        button("Button_Red", j + 4.0, -2.0),
+        door("Trapdoor", 5.6, -0.6, rotation=90),
+        monster("IceMonster", 3.6, 0.12, ice=True),
+        post("Stop", 2.95, 0.0, 0.6, 0.3),
+        ground("Shelf_B", 3.8, -2.3, 1),
+        button("Button_Blue", 3.8, -2.0, colour="Blue"),
+        waypoint("WayPoint_1", 0.0, 3.0),
+        cookie(-4.5, 3.0, points=["WayPoint_1"], speed=2.4, delay=0.1),
         deadline(),
     ]
