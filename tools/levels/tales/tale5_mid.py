@@ -187,3 +187,29 @@ def level_13():
         cookie(-4.5, 3.0, points=["WayPoint_1"], speed=2.4, delay=0.1),
         deadline(),
     ]
+
+
+@level(14, "Jenny over the lift: the green ramp under her throws her off the screen until the "
+           "round monster has rolled the whole slope down onto the button. Free it, wait, then "
+           "let Jenny down as the cookie crosses the shaft, and the lift sets her on the hat; "
+           "popping the round one wastes the weight.")
+def level_14():
+    sx = 4.6
+    return header(2, tale=TALE) + [
+        monster("Monster_J", sx, 2.4, colour="blue", static=True),
+        jenny(sx, 3.3),
+        door("Ramp", sx + 1.3, 0.8, rotation=62, colour="Green"),
+        ground("Island", sx, -3.8, 2),
+        senior(sx, hat=True),
+        waypoint("WayPoint_Down", sx, -3.0),
+        mover("Lift", sx, -1.0, ["WayPoint_Down"], speed=1.4, delay=0.5),
+        slab("Slope", -2.0, 2.0, 4, rotation=-5.6),
+        monster("Monster_K", -3.4, 2.93, colour="red", static=True),
+        monster("Monster_R", -3.4, 3.89, colour="yellow", shape="round"),
+        ground("Shelf_B", 0.5, 1.3, 1),
+        button("Button", 0.5, 1.6, colour="Green"),
+        post("Stop_B", 1.1, 2.1, 1.0, 0.2),
+        waypoint("WayPoint_1", 0.4, 0.7),
+        cookie(sx, 0.7, points=["WayPoint_1"], speed=2.2, delay=0.1),
+        deadline(),
+    ]
