@@ -213,3 +213,38 @@ def level_14():
         cookie(sx, 0.7, points=["WayPoint_1"], speed=2.2, delay=0.1),
         deadline(),
     ]
+
+
+@level(15, "The last one asks for a choice: two machines clear the red ramp that throws Junior "
+           "into the spikes. The ring's stone waits on two monsters over a red button, quick "
+           "but two pops; the belt takes one pop and its time to carry the ice into the bin "
+           "with the other red button. Only the slow way leaves a pop for Junior as the cookie "
+           "crosses the portal's exit over Senior.")
+def level_15():
+    return header(2, tale=TALE) + [
+        monster("Monster_J", -5.2, 2.4, colour="yellow", static=True),
+        junior(-5.2, 3.35),
+        door("Ramp", -4.2, 0.6, rotation=62),
+        portal("Portal_A", -5.2, -0.8, "Portal_B", colour="orange"),
+        portal("Portal_B", 3.5, 0.8, "Portal_A", colour="orange"),
+        ground("Ground_P", -3.6, -3.8, 2),
+    ] + spikes("Spike", [-4.1, -3.1], -3.3) + [
+        ground("Island", 3.5, -3.8, 2),
+        senior(3.5),
+        belt("Elevator", 2.2, 2.3, left=False, speed=1.1),
+        post("Wall_E", 4.45, 3.0, 0.6, 0.3),
+        monster("IceMonster", 3.5, 3.23, ice=True),
+        ground("Shelf_B", -0.5, 1.3, 1),
+        button("Button_1", -0.5, 1.6),
+        post("Stop_B", -1.1, 2.1, 1.0, 0.2),
+        ground("Ground_G", -1.5, -3.8, 2),
+        button("Button_2", -1.5, -3.5),
+        post("Post_L", -2.25, -3.0, 1.0, 0.4),
+        post("Post_R", -0.75, -3.0, 1.0, 0.4),
+        monster("Monster_G1", -1.5, -2.02, colour="blue", shape="wide"),
+        monster("Monster_G2", -1.5, -1.06, colour="green", shape="wide"),
+        attachment("Ring", -1.5, 0.6),
+        waypoint("WayPoint_1", -0.1, -0.8),
+        cookie(3.5, -0.8, points=["WayPoint_1"], speed=2.2, delay=0.1),
+        deadline(),
+    ]
