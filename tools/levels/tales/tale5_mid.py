@@ -88,7 +88,7 @@ def level_10():
         mover("Lift", sx, 0.0, ["WayPoint_Down"], speed=1.6, delay=0.5),
         ground("Ground_R", sx + 2.1, -3.8, 2),
     ] + spikes("Spike_R", [sx + 1.6, sx + 2.6], -3.3) + [
-        belt("Elevator", -2.0, -0.8, left=True, speed=1.2),
+        belt("Elevator", -2.0, -0.8, left=True, speed=1.15),
         monster("Monster_W", -4.5, 0.13, colour="blue", static=True),
         monster("IceMonster", -3.2, 0.13, ice=True),
         ground("Shelf_B", 0.85, -2.3, 1),
