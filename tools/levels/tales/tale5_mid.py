@@ -23,6 +23,25 @@ def level(number, comment, waives=None):
 # A belt's top is 0.45 above its centre, so Junior rides it with his centre 0.9 above.
 
 
+def mirrored(objects):
+    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
+    out = []
+    for obj in objects:
+        obj = dict(obj)
+        if "position" in obj:
+            obj["position"] = [-obj["position"][0], obj["position"][1]]
+        if "rotation" in obj:
+            obj["rotation"] = -obj["rotation"]
+        if obj.get("prefab") == "Elevator":
+            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
+            for c in comps:
+                if c["type"] == "Elevator":
+                    c["isLeft"] = not c.get("isLeft", True)
+            obj["components"] = comps
+        out.append(obj)
+    return out
+
+
 def gate(prefix, x, top, base, colour="red", weight="ice"):
     """A wide monster lying on two posts 0.4 wide (tops at `top`, feet at `base`) over the
     gap between them, a weight on it: pop the monster and the weight drops through."""
@@ -221,7 +240,7 @@ def level_14():
            "with the other red button. Only the slow way leaves a pop for Junior as the cookie "
            "crosses the portal's exit over Senior.")
 def level_15():
-    return header(2, tale=TALE) + [
+    return header(2, tale=TALE) + mirrored([
         monster("Monster_J", -5.2, 2.4, colour="yellow", static=True),
         junior(-5.2, 3.35),
         door("Ramp", -4.2, 0.6, rotation=62),
@@ -247,4 +266,4 @@ def level_15():
         waypoint("WayPoint_1", -0.1, -0.8),
         cookie(3.5, -0.8, points=["WayPoint_1"], speed=2.2, delay=0.1),
         deadline(),
-    ]
+    ])
