@@ -1,17 +1,11 @@
 """Tale 5's middle layouts: Level_5_9 .. Level_5_15 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (attachment, belt, button, cookie, crate, deadline, door, ground, header, jenny, jumper,
-                    junior, monster, mover, portal, post, senior, slab, spike, spikes, stone,
-                    waypoint, register)
+from levels import (attachment, belt, button, cookie, crate, deadline, door, ground, header,
+                    jenny, jumper, junior, monster, mover, portal, post, senior, slab, spike,
+                    spikes, stone, waypoint, register)
 
 TALE = 5
 LEVELS = {}
-
-
-def P(key, default):
-    """A layout figure, open to a trial value while the level is being drawn."""
-    import os
-    return float(os.environ.get("P_" + key, default))
 
 
 def level(number, comment, waives=None):
@@ -40,20 +34,6 @@ def mirrored(objects):
             obj["components"] = comps
         out.append(obj)
     return out
-
-
-def gate(prefix, x, top, base, colour="red", weight="ice"):
-    """A wide monster lying on two posts 0.4 wide (tops at `top`, feet at `base`) over the
-    gap between them, a weight on it: pop the monster and the weight drops through."""
-    h = top - base
-    objs = [post("%s_Post%s" % (prefix, side), x + dx, base + h / 2, h, 0.4)
-            for side, dx in (("L", -0.75), ("R", 0.75))]
-    objs.append(monster(prefix, x, top + 0.48, colour=colour, shape="wide"))
-    if weight == "stone":
-        objs.append(stone(prefix + "_Stone", x, top + 1.46))
-    elif weight == "ice":
-        objs.append(monster(prefix + "_Ice", x, top + 1.46, ice=True))
-    return objs
 
 
 @level(9, "A chain in two colours: pop the monster that holds the ice, and the belt carries it "
