@@ -63,7 +63,7 @@ def level_9():
         ground("Ground_S", -3.9, -3.8, 2),
         senior(-3.9),
         waypoint("WayPoint_1", -0.15, -0.5),
-        cookie(-3.4, -0.5, points=["WayPoint_1"], speed=2.6, delay=0.1),
+        cookie(-3.4, -0.5, points=["WayPoint_1"], speed=2.0, delay=0.1),
         deadline(),
     ]
 
