@@ -46,3 +46,36 @@ def level_17():
         cookie(2.3, 4.1, points=["WayPoint_1", "WayPoint_2", "WayPoint_3", "WayPoint_4"], speed=2.6),
         deadline(),
     ]
+
+
+def heroine(x, y, jump=300):
+    """Jenny, with a launcher checker so that the spring monsters throw her too."""
+    obj = jenny(x, y)
+    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
+    return obj
+
+
+@level(16, "Jenny's long leap: turn the belt and the ice monster rides all the way to the blue "
+           "button, and the blue gate at the top of her arc lifts. Then pop her red monster as "
+           "the cookie slides under her way down: the spring throws her across the screen onto "
+           "the hat.")
+def level_16():
+    return header(2, tale=TALE) + [
+        post("Stand", -4.8, -1.5, 2.0, 1),
+        jumper("Jumper", -4.8, 0.0, rotation=-35),
+        monster("Monster_J", -4.8, 1.6, colour="red", static=True),
+        heroine(-4.8, 2.5),
+        ground("Ground_S", 2.0, -3.8, 2),
+        senior(2.0, hat=True),
+        post("Wall", 3.25, -1.6, 3.8, 0.5),
+        door("Gate", -1.5, 1.4, colour="Blue"),
+        belt("Belt", 3.0, 2.6, speed=1.05),
+        post("Wall_E", 0.85, 3.2, 0.8, 0.3),
+        monster("IceMonster", 1.5, 3.5, ice=True),
+        ground("Shelf_B", 5.9, 0.9, 1),
+        button("Button", 5.9, 1.2, colour="Blue"),
+        post("Stop", 6.45, 1.7, 1.6, 0.2),
+        waypoint("WayPoint_1", -0.6, 0.4),
+        cookie(4.6, 0.4, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        deadline(),
+    ]
