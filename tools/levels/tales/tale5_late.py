@@ -79,3 +79,32 @@ def level_16():
         cookie(4.6, 0.4, points=["WayPoint_1"], speed=3.0, delay=0.1),
         deadline(),
     ]
+
+
+@level(18, "Junior sits on two monsters: pop the blue one and he tips into the berry portal, "
+           "drops onto the spring on the far side and flies back onto Senior; the yellow one "
+           "tips him into the dark. The green gate on his way stays shut until the ice "
+           "monster has ridden the slow belt onto the button; the cookie sweeps his landing.")
+def level_18():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -1.2, -3.8, 2),
+        senior(-1.2),
+        post("Wall", 0.05, -2.4, 2.2, 0.5),
+        monster("Monster_L", -0.72, 2.4, colour="blue", static=True),
+        monster("Monster_R", 0.72, 2.4, colour="yellow", static=True),
+        junior(0.0, 3.35, jump=375),
+        portal("Portal_A", -0.75, 0.8, "Portal_B", colour="berry"),
+        portal("Portal_B", -5.6, 2.3, "Portal_A", colour="berry"),
+        jumper("Jumper_L", -5.6, -2.6, rotation=-28),
+        door("Gate", -3.3, -0.6, colour="Green"),
+    ] + spikes("Spike", [-4.4, -3.4], -3.3) + [
+        belt("Belt", 3.3, 3.2, speed=0.665),
+        post("Wall_E", 1.15, 3.8, 0.8, 0.3),
+        monster("IceMonster", 1.8, 4.1, ice=True),
+        ground("Shelf_B", 5.9, 2.75, 1),
+        button("Button", 5.9, 3.05, colour="Green"),
+        post("Stop", 6.5, 3.65, 1.2, 0.2),
+        waypoint("WayPoint_1", -3.0, -0.9),
+        cookie(2.6, -0.9, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        deadline(),
+    ]
