@@ -34,7 +34,7 @@ def level_17():
         door("Gate", 2.7, 1.3),
         monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
         monocle(-3.0, 2.35),
-        belt("Belt", -1.4, -2.6, left=False, speed=1.12),
+        belt("Belt", -1.4, -2.6, left=False, speed=1.1),
         ground("Ledge", 0.9, -3.3, 1),
         button("Button", 0.9, -3.0),
         post("Stop", 1.5, -2.6, 1.2, 0.2),
@@ -108,3 +108,56 @@ def level_18():
         cookie(2.6, -0.9, points=["WayPoint_1"], speed=3.0, delay=0.1),
         deadline(),
     ]
+
+
+def mirrored(objects):
+    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
+    out = []
+    for obj in objects:
+        obj = dict(obj)
+        if "position" in obj:
+            obj["position"] = [-obj["position"][0], obj["position"][1]]
+        if "rotation" in obj:
+            obj["rotation"] = -obj["rotation"]
+        if obj.get("prefab") == "Elevator":
+            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
+            for c in comps:
+                if c["type"] == "Elevator":
+                    c["isLeft"] = not c.get("isLeft", True)
+            obj["components"] = comps
+        out.append(obj)
+    return out
+
+
+@level(19, "Jenny's flight waits on a chain: pop the yellow monster and the monocle drops "
+           "through the berry portals onto the slow belt, which brings it to the button that "
+           "lifts the red gate. Only then pop Jenny's monster: the spring throws her through "
+           "the orange portals onto the hat, as the cookie circles the far one.")
+def level_19():
+    return header(2, tale=TALE) + mirrored([
+        monster("Monster_J", -5.6, -1.4, colour="blue", static=True),
+        heroine(-5.6, -0.55),
+        jumper("Jumper", -5.6, -3.0, rotation=-30),
+    ] + spikes("Spike_J", [-5.6], -3.3) + [
+        portal("Portal_A", -1.6, -0.9, "Portal_B", colour="orange"),
+        portal("Portal_B", 1.5, 3.2, "Portal_A", colour="orange"),
+        ground("Ground_S", 4.2, -3.8, 2),
+        senior(4.2, hat=True),
+        post("Wall", 5.45, -1.5, 4.0, 0.5),
+        door("Gate", 2.7, 1.3),
+        monster("Monster_K", -4.4, 3.2, colour="yellow", static=True),
+        monocle(-4.4, 3.95),
+        portal("Portal_C", -4.4, 1.9, "Portal_D", colour="berry"),
+        portal("Portal_D", -3.3, 3.0, "Portal_C", colour="berry"),
+        belt("Belt", -1.4, -2.6, left=False, speed=1.1),
+        ground("Ledge", 0.9, -3.3, 1),
+        button("Button", 0.9, -3.0),
+        post("Stop", 1.5, -2.6, 1.2, 0.2),
+        spike("Spike_B", 1.0, -1.0),
+        waypoint("WayPoint_1", 2.3, 1.9),
+        waypoint("WayPoint_2", 0.2, 1.9),
+        waypoint("WayPoint_3", 0.2, 4.1),
+        waypoint("WayPoint_4", 2.3, 4.1),
+        cookie(2.3, 4.1, points=["WayPoint_1", "WayPoint_2", "WayPoint_3", "WayPoint_4"], speed=2.6),
+        deadline(),
+    ])
