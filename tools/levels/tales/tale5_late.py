@@ -161,3 +161,35 @@ def level_19():
         cookie(2.3, 4.1, points=["WayPoint_1", "WayPoint_2", "WayPoint_3", "WayPoint_4"], speed=2.6),
         deadline(),
     ])
+
+
+@level(20, "Two ways down from the two monsters: clear the yellow slide and pop the blue one, "
+           "and Junior drops through the orange portals straight onto Senior, but misses the "
+           "cookie. The long way gets it: turn the belt, wait for the ice monster to lift the "
+           "green gate, then pop the red one and ride the blue portals and the spring home.")
+def level_20():
+    return header(2, tale=TALE) + mirrored([
+        ground("Ground_S", -1.2, -3.8, 2),
+        senior(-1.2),
+        post("Wall", 0.05, -2.4, 2.2, 0.5),
+        monster("Monster_L", -0.72, 2.4, colour="red", static=True),
+        monster("Monster_R", 0.72, 2.4, colour="blue", static=True),
+        junior(0.0, 3.35, jump=375),
+        portal("Portal_A", -0.75, 0.8, "Portal_B"),
+        portal("Portal_B", -5.6, 2.3, "Portal_A"),
+        portal("Portal_C", 0.9, -1.1, "Portal_D", colour="orange"),
+        portal("Portal_D", -0.7, -0.5, "Portal_C", colour="orange"),
+        monster("Monster_M", 1.45, 0.2, colour="yellow", shape="wide", static=True, rotation=-40),
+        jumper("Jumper_L", -5.6, -2.6, rotation=-28),
+        door("Gate", -3.3, -0.6, colour="Green"),
+    ] + spikes("Spike", [-4.4, -3.4], -3.3) + [
+        belt("Belt", 3.3, 3.2, speed=0.7),
+        post("Wall_E", 1.15, 3.8, 0.8, 0.3),
+        monster("IceMonster", 1.8, 4.1, ice=True),
+        ground("Shelf_B", 5.9, 2.75, 1),
+        button("Button", 5.9, 3.05, colour="Green"),
+        post("Stop", 6.5, 3.65, 1.2, 0.2),
+        waypoint("WayPoint_1", -1.6, -0.9),
+        cookie(-4.4, -0.9, points=["WayPoint_1"], speed=2.0, delay=0.1),
+        deadline(),
+    ])
