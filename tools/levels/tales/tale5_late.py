@@ -193,3 +193,34 @@ def level_20():
         cookie(-4.4, -0.9, points=["WayPoint_1"], speed=2.0, delay=0.1),
         deadline(),
     ])
+
+
+@level(21, "Up to Senior's ledge: Jenny must leave the spring rising, so the orange portal "
+           "catches her on the way up and throws her out high over the red gate onto the hat. "
+           "The gate lifts only when the ice monster has ridden the slow belt onto the button; "
+           "the cookie circles the portal's mouth.")
+def level_21():
+    return header(2, tale=TALE) + [
+        monster("Monster_J", -5.5, -1.4, colour="blue", static=True),
+        heroine(-5.5, -0.55),
+        jumper("Jumper", -5.5, -3.0, rotation=-30),
+    ] + spikes("Spike_J", [-5.5], -3.3) + [
+        portal("Portal_A", -4.4, -0.6, "Portal_B", colour="orange"),
+        portal("Portal_B", 0.4, 2.5, "Portal_A", colour="orange"),
+        ground("Ground_S", 4.3, 0.2, 2),
+        senior(4.3, 1.1, hat=True),
+        post("Wall", 5.55, 2.0, 4.0, 0.5),
+        door("Gate", 2.1, 2.2),
+        belt("Belt", -2.9, 3.0, left=False, speed=0.69),
+        post("Wall_E", -0.75, 3.6, 0.8, 0.3),
+        monster("IceMonster", -1.4, 3.9, ice=True),
+        ground("Shelf_B", -5.8, 2.0, 1),
+        button("Button", -5.8, 2.3),
+        post("Lip", -6.3, 2.55, 0.5, 0.1),
+        waypoint("WayPoint_1", 1.2, 1.6),
+        waypoint("WayPoint_2", -0.6, 1.6),
+        waypoint("WayPoint_3", -0.6, 4.3),
+        waypoint("WayPoint_4", 1.2, 4.3),
+        cookie(1.2, 4.3, points=["WayPoint_1", "WayPoint_2", "WayPoint_3", "WayPoint_4"], speed=2.4),
+        deadline(),
+    ]
