@@ -224,3 +224,29 @@ def level_21():
         cookie(1.2, 4.3, points=["WayPoint_1", "WayPoint_2", "WayPoint_3", "WayPoint_4"], speed=2.4),
         deadline(),
     ]
+
+
+@level(22, "A flight across the whole sky: let Junior's wings go and the steep spring throws "
+           "him over the screen onto Senior, but the red gate at the top of his flight stays "
+           "shut until the ice monster has ridden the slow belt onto the button. Let him go "
+           "too soon and he falls into the spikes; the cookie sweeps his way down.")
+def level_22():
+    return header(2, tale=TALE) + [
+        junior(-5.5, 3.3, fly=True, jump=375),
+        jumper("Jumper_J", -5.5, 0.3, rotation=-45),
+        spike("Spike_J", -5.5, -3.3),
+        ground("Ground_S", 3.2, -3.8, 2),
+        senior(3.2),
+        post("Wall", 4.45, -1.5, 4.0, 0.5),
+        door("Gate", -1.2, 1.6),
+    ] + spikes("Spike", [-2.3, -1.3, -0.3], -3.3) + [
+        belt("Belt", 3.2, 3.0, left=False, speed=0.67),
+        post("Wall_E", 5.35, 3.6, 0.8, 0.3),
+        monster("IceMonster", 4.7, 3.9, ice=True),
+        ground("Shelf_B", 0.65, 2.85, 1),
+        button("Button", 0.65, 3.15),
+        post("Lip", 0.2, 3.4, 0.5, 0.1),
+        waypoint("WayPoint_1", -1.6, 0.0),
+        cookie(4.4, 0.0, points=["WayPoint_1"], speed=3.2, delay=0.1),
+        deadline(),
+    ]
