@@ -250,3 +250,31 @@ def level_22():
         cookie(4.4, 0.0, points=["WayPoint_1"], speed=3.2, delay=0.1),
         deadline(),
     ]
+
+
+@level(23, "The last flight, and a choice: pop the spring first and Jenny drops through the "
+           "berry portals straight onto the hat, but never meets the cookie. For the cookie "
+           "keep the spring: turn the belt, wait for the ice monster to lift the red gate, then "
+           "pop her monster and the spring throws her over the whole screen, past the cookie.")
+def level_23():
+    return header(2, tale=TALE) + mirrored([
+        monster("Monster_J", -5.5, 2.4, colour="blue", static=True),
+        heroine(-5.5, 3.25),
+        jumper("Jumper_J", -5.5, 0.3, rotation=-45),
+        portal("Portal_C", -5.5, -1.6, "Portal_D", colour="berry"),
+        portal("Portal_D", 2.2, 1.4, "Portal_C", colour="berry"),
+        ground("Ground_S", 2.2, -3.8, 2),
+        senior(2.2, hat=True),
+        post("Wall", 3.45, -1.5, 4.0, 0.5),
+        door("Gate", -1.2, 1.6),
+    ] + spikes("Spike", [-2.3, -1.3, -0.3], -3.3) + [
+        belt("Belt", 3.2, 3.0, left=False, speed=0.63),
+        post("Wall_E", 5.35, 3.6, 0.8, 0.3),
+        monster("IceMonster", 4.7, 3.9, ice=True),
+        ground("Shelf_B", 0.65, 2.85, 1),
+        button("Button", 0.65, 3.15),
+        post("Lip", 0.2, 3.4, 0.5, 0.1),
+        waypoint("WayPoint_1", -3.3, 0.6),
+        cookie(-3.3, 4.3, points=["WayPoint_1"], speed=2.0, delay=0.1),
+        deadline(),
+    ])
