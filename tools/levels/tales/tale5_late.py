@@ -98,7 +98,7 @@ def level_18():
         jumper("Jumper_L", -5.6, -2.6, rotation=-28),
         door("Gate", -3.3, -0.6, colour="Green"),
     ] + spikes("Spike", [-4.4, -3.4], -3.3) + [
-        belt("Belt", 3.3, 3.2, speed=0.665),
+        belt("Belt", 3.3, 3.2, speed=0.65),
         post("Wall_E", 1.15, 3.8, 0.8, 0.3),
         monster("IceMonster", 1.8, 4.1, ice=True),
         ground("Shelf_B", 5.9, 2.75, 1),
@@ -183,7 +183,7 @@ def level_20():
         jumper("Jumper_L", -5.6, -2.6, rotation=-28),
         door("Gate", -3.3, -0.6, colour="Green"),
     ] + spikes("Spike", [-4.4, -3.4], -3.3) + [
-        belt("Belt", 3.3, 3.2, speed=0.7),
+        belt("Belt", 3.3, 3.2, speed=0.65),
         post("Wall_E", 1.15, 3.8, 0.8, 0.3),
         monster("IceMonster", 1.8, 4.1, ice=True),
         ground("Shelf_B", 5.9, 2.75, 1),
