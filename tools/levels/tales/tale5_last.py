@@ -69,3 +69,29 @@ def level_24():
         button("Button", 5.5, -3.2),
         deadline(),
     ] + spikes("Spike", [-4.7, -5.7], -0.4)
+
+
+@level(25, "A flight that waits for the monocle: pop the monster that holds it on the slope, and "
+           "it rolls down onto the button, which slides the red trapdoor off the spring. Then "
+           "let Junior go as the cookie comes by; the spring throws him to Senior.")
+def level_25():
+    rot = -7.5
+    cx, cy = 4.0, 1.6
+    ramp = Slope(cx, cy, rot)
+    k = 3.2
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 0.9, -3.8, 2),
+        senior(0.9),
+        jumper("Jumper", -4.2, -2.6, rotation=-32),
+        junior(-4.2, 2.6, fly=True, jump=375),
+        door("Trapdoor", -3.0, 0.6, rotation=65),
+        waypoint("WayPoint_1", -1.8, -1.2),
+        cookie(-6.2, -1.2, points=["WayPoint_1"], speed=2.8, delay=0.3),
+        slab("Ramp", cx, cy, 4, rotation=rot),
+        monocle(k - 0.76, ramp.top(k - 0.76) + 0.251),
+        monster("Monster_K", k, ramp.top(k) + 0.5, colour="red", static=True),
+        ground("Shelf_B", 6.0, 0.0, 1),
+        post("Stop_B", 6.75, 1.1, 2.2, 0.2),
+        button("Button", 6.0, 0.3),
+        deadline(),
+    ] + spikes("Spike", [-2.6, -1.6], -3.3)
