@@ -95,3 +95,29 @@ def level_25():
         button("Button", 6.0, 0.3),
         deadline(),
     ] + spikes("Spike", [-2.6, -1.6], -3.3)
+
+
+@level(26, "Jenny waits for the ice: the belt presses it against the red monster; pop that, and "
+           "the ice rides the belt's length onto the button, which slides the red trapdoor away. "
+           "Then drop Jenny as the cookie crosses; the portal brings her down onto the hat. "
+           "Turning the belt only loses the ice.")
+def level_26():
+    y = -1.67  # a box on the belt
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -4.3, -3.8, 2),
+        senior(-4.3, hat=True),
+        monster("Monster_J", 3.5, 2.4, colour="yellow", static=True),
+        jenny(3.5, 3.36),
+        door("Trapdoor", 2.5, 0.9, rotation=-65),
+        portal("Portal_A", 3.5, -0.5, "Portal_B", colour="orange"),
+        portal("Portal_B", -4.3, 1.0, "Portal_A", colour="orange"),
+        waypoint("WayPoint_1", 6.0, 0.3),
+        cookie(1.5, 0.3, points=["WayPoint_1"], speed=2.8, delay=0.3),
+        belt("Elevator", 0.5, -2.6, speed=1.25, left=False),
+        monster("IceMonster", -0.85, y, ice=True),
+        monster("Monster_K", 0.25, y, colour="red", static=True),
+        ground("Shelf_B", 3.2, -3.8, 1),
+        post("Stop_B", 3.8, -3.1, 1.4, 0.2),
+        button("Button", 3.2, -3.5),
+        deadline(),
+    ] + spikes("Spike", [1.3, 2.3], -0.9)
