@@ -151,3 +151,27 @@ def level_27():
         button("Button", -6.0, 1.3),
         deadline(),
     ] + spikes("Spike", [0.8], -1.6)
+
+
+@level(28, "A breather on the spring: the belt presses the ice against the red monster; pop it, "
+           "and the ice rides to the button, which slides the red trapdoor off the spring. Then "
+           "let Junior go as the cookie comes by, and the spring throws him to Senior. Turning "
+           "the belt only loses the ice.")
+def level_28():
+    y = 2.08  # a box on the belt
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -0.9, -3.8, 2),
+        senior(-0.9),
+        jumper("Jumper", 4.2, -2.6, rotation=32),
+        junior(4.2, 2.6, fly=True, jump=375),
+        door("Trapdoor", 3.0, 0.6, rotation=-65),
+        waypoint("WayPoint_1", 1.8, -1.2),
+        cookie(6.2, -1.2, points=["WayPoint_1"], speed=2.8, delay=0.3),
+        belt("Elevator", -3.1, 1.6, speed=1.35),
+        monster("IceMonster", -1.7, y, ice=True),
+        monster("Monster_K", -2.8, y, colour="red", static=True),
+        ground("Shelf_B", -5.8, 0.4, 1),
+        post("Stop_B", -6.4, 1.1, 1.4, 0.2),
+        button("Button", -5.8, 0.7),
+        deadline(),
+    ] + spikes("Spike", [2.6, 1.6], -3.3)
