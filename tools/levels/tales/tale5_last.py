@@ -39,6 +39,13 @@ class Slope:
         return self.y + 0.3 / math.cos(a) + (x - self.x) * math.tan(a)
 
 
+def monocle_2(x, y):
+    """A second monocle, for a level with two."""
+    obj = monocle(x, y)
+    obj["name"] = "Monocle_2"
+    return obj
+
+
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 
@@ -175,3 +182,40 @@ def level_28():
         button("Button", -5.8, 0.7),
         deadline(),
     ] + spikes("Spike", [2.6, 1.6], -3.3)
+
+
+@level(29, "Two monocles in a row: pop the yellow monster, and the first monocle rolls down onto "
+           "the red button, which lifts the red door on the lower slope; pop the green one, and "
+           "the second monocle rolls through it onto the blue button, which slides the blue "
+           "trapdoor from under Junior's wings. Only then let him go, as the cookie passes, "
+           "through the portal to Senior on his ledge.")
+def level_29():
+    rot1, rot2 = -4.5, 6.7
+    up = Slope(-4.6, 3.4, rot1)
+    low = Slope(4.2, 0.6, rot2)
+    k1, k2, d1 = -5.4, 5.2, 3.5
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -4.5, -2.0, 2),
+        senior(-4.5, -1.4),
+        junior(0.5, 3.2, fly=True),
+        door("Trapdoor", -0.5, 1.5, rotation=-65, colour="Blue"),
+        portal("Portal_A", 0.5, 0.2, "Portal_B"),
+        portal("Portal_B", -4.5, 1.3, "Portal_A"),
+        waypoint("WayPoint_1", 2.8, 1.05),
+        cookie(-1.5, 1.05, points=["WayPoint_1"], speed=2.6, delay=0.3),
+        slab("Ramp", -4.6, 3.4, 4, rotation=rot1),
+        monocle(k1 - 0.76, up.top(k1 - 0.76) + 0.251),
+        monster("Monster_K1", k1, up.top(k1) + 0.5, colour="yellow", static=True),
+        ground("Shelf_R", -2.2, 2.0, 2),
+        post("Stop_R", -1.3, 2.7, 0.8, 0.2),
+        post("Stop_R2", -3.1, 2.5, 0.4, 0.2),
+        button("Button_R", -2.0, 2.3),
+        slab("Ramp_2", 4.2, 0.6, 4, rotation=rot2),
+        monocle_2(k2 + 0.76, low.top(k2 + 0.76) + 0.251),
+        monster("Monster_K2", k2, low.top(k2) + 0.5, colour="green", static=True),
+        door("Gate", d1, low.top(d1) - 0.05),
+        ground("Shelf_B", 1.8, -1.3, 1),
+        post("Stop_B", 1.2, -0.2, 2.2, 0.2),
+        button("Button_B", 1.8, -1.0, colour="Blue"),
+        deadline(),
+    ] + spikes("Spike", [-0.9], -0.2)
