@@ -219,3 +219,45 @@ def level_29():
         button("Button_B", 1.8, -1.0, colour="Blue"),
         deadline(),
     ] + spikes("Spike", [-0.9], -0.2)
+
+
+@level(30, "The last challenge, two ways home. Pop the yellow monster, and the first monocle rolls "
+           "onto the red button: the red trapdoor slides from under Junior's wings, and the "
+           "blue door below turns him aside into the near portal, a quick way to Senior with "
+           "no cookie. For the cookie take the long way: pop the green monster too, and the "
+           "second monocle rolls through the red door onto the blue button, which slides the "
+           "blue door away. Then Junior drops straight past the cookie into the far portal. "
+           "Let him go too soon and the shut trapdoor tips him onto the spikes.")
+def level_30():
+    rot1, rot2 = -4.5, -6.0
+    up = Slope(-4.6, 3.4, rot1)
+    low = Slope(4.2, 0.6, rot2)
+    k1, k2, d1 = -5.4, 3.4, 4.4
+    return header(3, tale=TALE) + [
+        ground("Ground_S", -4.5, -2.0, 2),
+        senior(-4.5, -1.4),
+        junior(0.5, 3.2, fly=True),
+        door("Trapdoor", -0.3, 1.2, rotation=-65),
+        door("Deflector", 1.9, -1.1, rotation=65, colour="Blue"),
+        portal("Portal_A", 3.3, -2.4, "Portal_B"),
+        portal("Portal_B", -6.0, 1.2, "Portal_A"),
+        portal("Portal_C", 0.5, -3.4, "Portal_D", colour="orange"),
+        portal("Portal_D", -4.0, 1.2, "Portal_C", colour="orange"),
+        waypoint("WayPoint_1", 2.2, -2.5),
+        cookie(-2.2, -2.5, points=["WayPoint_1"], speed=3.2, delay=0.3),
+        slab("Ramp", -4.6, 3.4, 4, rotation=rot1),
+        monocle(k1 - 0.76, up.top(k1 - 0.76) + 0.251),
+        monster("Monster_K1", k1, up.top(k1) + 0.5, colour="yellow", static=True),
+        slab("Shelf_R", -2.6, 2.0, 2, rotation=3),
+        post("Stop_R", -1.7, 2.7, 0.8, 0.2),
+        post("Stop_R2", -3.5, 2.5, 0.4, 0.2),
+        button("Button_R", -3.0, 2.32),
+        slab("Ramp_2", 4.2, 0.6, 4, rotation=rot2),
+        monocle_2(k2 - 0.76, low.top(k2 - 0.76) + 0.251),
+        monster("Monster_K2", k2, low.top(k2) + 0.5, colour="green", static=True),
+        door("Gate", d1, low.top(d1) - 0.05),
+        ground("Shelf_B", 6.3, -1.2, 1),
+        post("Stop_B", 6.9, 0.15, 2.1, 0.2),
+        button("Button_B", 6.3, -0.9, colour="Blue"),
+        deadline(),
+    ] + spikes("Spike", [-0.7], 0.5)
