@@ -1,30 +1,16 @@
 """Tale 5's closing layouts: Level_5_24 .. Level_5_30 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
-                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
-                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
-
 import math
-import os
+
+from levels import (belt, button, cookie, deadline, door, ground, header, jenny, jumper, junior,
+                    monocle, monster, portal, post, senior, slab, spikes, waypoint, register)
 
 TALE = 5
 LEVELS = {}
 
 
-def P(key, default):
-    """A layout figure that a tuning run may override from the environment (T5D_key=value)."""
-    return float(os.environ.get("T5D_" + key, default))
-
-
 def level(number, comment, waives=None):
-    """Enters a layout; a tuning run may leave objects out by name (T5D_DROP=A,B)."""
-    def enter(fn):
-        def laid_out():
-            drop = set(os.environ.get("T5D_DROP", "").split(","))
-            return [o for o in fn() if o["name"] not in drop]
-        register(LEVELS, number, comment, waives)(laid_out)
-        return fn
-    return enter
+    return register(LEVELS, number, comment, waives)
 
 
 class Slope:
