@@ -1,0 +1,39 @@
+"""Tale 5's opening layouts: Level_5_1 .. Level_5_8 (written by tools/levels/make_tale.py 5)."""
+
+from levels import (belt, button, cookie, deadline, door, floor, ground, header, jenny, jumper,
+                    junior, monster, pillar, portal, post, senior, slab, spike, spikes, stone,
+                    waypoint, register)
+
+TALE = 5
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+@level(1, "Junior rides a heap of four on a post. Pop the red ball and the top tips him onto "
+          "the fixed monster; pop that one as the cookie glides by and he drops through it onto "
+          "Senior's shoulder. Pop the fixed one first and he flies past the cookie; the yellow "
+          "box tips him into the spikes.")
+def level_1():
+    fx, fy = 1.0, -0.5
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.9, -3.8, 2),
+        senior(1.9),
+        monster("Monster_F", fx, fy, colour="blue", static=True),
+        post("Post", -0.8, -2.6, 2.4, 1.0),
+        monster("Monster_W1", -0.8, -0.92, colour="blue", shape="wide"),
+        monster("Monster_B", -1.3, 0.04, colour="yellow"),
+        monster("Monster_R", -0.3, 0.04, colour="red", shape="round"),
+        monster("Monster_W2", -0.8, 1.0, shape="wide"),
+        junior(-0.8, 1.94),
+        waypoint("WayPoint_1", -3.5, -1.9),
+        cookie(0.5, -1.9, points=["WayPoint_1"], speed=3.5, delay=0.8),
+        deadline(),
+    ] + spikes("Spike", [-4.5, -3.5, -2.5], -3.3) + [
+        spike("Spike_Gap", 0.3, -3.6), spike("Spike_Side", 0.7, -2.9, rotation=90)]
