@@ -37,3 +37,23 @@ def level_1():
         deadline(),
     ] + spikes("Spike", [-4.5, -3.5, -2.5], -3.3) + [
         spike("Spike_Gap", 0.3, -3.6), spike("Spike_Side", 0.7, -2.9, rotation=90)]
+
+
+@level(2, "Junior hovers over a crowd on Senior; the yellow lid rests on the ice and the red "
+          "box. Pop the red box and the lid slides off into the spikes by itself; clear the "
+          "blue one too, and only then let Junior go as the cookie crosses under him. Let him "
+          "go early and the lid tips him off; popping the lid wastes a pop.")
+def level_2():
+    x = -2.5
+    return header(3, tale=TALE) + [
+        ground("Ground_S", x, -3.8, 2),
+        senior(x),
+        monster("Monster_W", x, -1.82, colour="blue", shape="wide"),
+        monster("IceMonster", x - 0.5, -0.86, ice=True),
+        monster("Monster_B", x + 0.5, -0.86, colour="red"),
+        monster("Monster_Lid", x + 0.7, 0.1, colour="yellow", shape="wide"),
+        junior(x + 0.5, 3.1, fly=True),
+        waypoint("WayPoint_1", 4.0, 1.1),
+        cookie(x + 0.5, 1.1, points=["WayPoint_1"], speed=3.6, delay=0.3),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -1.0, 0.0, 1.0, 2.0], -3.3)
