@@ -57,3 +57,37 @@ def level_2():
         cookie(x + 0.5, 1.1, points=["WayPoint_1"], speed=3.6, delay=0.3),
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -1.0, 0.0, 1.0, 2.0], -3.3)
+
+
+
+def drifting(obj, point, speed, delay):
+    """`obj` carried to and fro between where it stands and the way point `point`."""
+    obj["components"] = obj.get("components", []) + [
+        {"type": "Rigidbody2D", "bodyType": "kinematic"},
+        {"type": "MoveObjectByPoints", "points": [point], "speed": speed, "delayInPoint": delay}]
+    return obj
+
+
+@level(3, "Junior rides a red lid on two columns; the left one stands over a portal that lets "
+          "him out over Senior, where its exit drifts to and fro. Pop the lid, then the blue box, then "
+          "the fixed monster as the cookie comes under the exit. Pop a column's top first and "
+          "the lid tips him off; pop the fixed one first and the box goes through ahead of him.")
+def level_3():
+    return header(3, tale=TALE) + [
+        monster("Monster_FL", 2.5, -1.0, colour="yellow", static=True),
+        post("Post_R", 3.5, -1.0, 1.0, 1.0),
+        monster("Monster_L2", 2.5, -0.04, colour="blue"),
+        monster("Monster_R2", 3.5, -0.04, colour="green", shape="round"),
+        monster("Monster_Cap", 3.0, 0.92, colour="red", shape="wide"),
+        junior(2.6, 1.86),
+        portal("Portal_A", 2.5, -2.6, "Portal_B"),
+        drifting(portal("Portal_B", -4.5, 2.4, "Portal_A"), "WayPoint_P", 0.6, 0.4),
+        waypoint("WayPoint_P", -3.5, 2.4),
+        ground("Ground_S", -4.0, -3.8, 2),
+        senior(-4.0),
+        waypoint("WayPoint_1", -3.5, 0.6),
+        cookie(1.5, 0.6, points=["WayPoint_1"], speed=3.0, delay=0.3),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -2.0, -1.0, 0.0, 1.0, 2.0, 5.0], -3.3)
+
+
