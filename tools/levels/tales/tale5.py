@@ -91,3 +91,23 @@ def level_3():
     ] + spikes("Spike", [-6.0, -2.0, -1.0, 0.0, 1.0, 2.0, 5.0], -3.3)
 
 
+
+
+@level(4, "A breather: Junior hovers over a belt that runs towards Senior. Let him go as the "
+          "cookie sweeps under him, and the belt carries him off its end onto Senior, where the "
+          "yellow monster beside the ice must go. Turn the belt and it takes him to the spikes; "
+          "the red one on the shelf is only a waste of a pop.")
+def level_4():
+    return header(2, tale=TALE) + [
+        belt("Elevator", -1.6, 0.6, left=False, speed=1.5),
+        junior(-3.0, 3.6, fly=True),
+        ground("Ground_S", 1.9, -3.8, 2),
+        senior(1.9),
+        monster("Monster_B", 1.4, -1.82, colour="yellow"),
+        monster("IceMonster", 2.4, -1.82, ice=True),
+        waypoint("WayPoint_1", -3.0, 2.5),
+        cookie(2.5, 2.5, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        ground("Shelf", 4.8, 0.2, 1),
+        monster("Monster_D", 4.8, 0.98, colour="red"),
+        deadline(),
+    ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.4, 3.4, 4.4], -3.3)
