@@ -111,3 +111,24 @@ def level_4():
         monster("Monster_D", 4.8, 0.98, colour="red"),
         deadline(),
     ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.4, 3.4, 4.4], -3.3)
+
+
+@level(5, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
+          "Turn the belt, and the blue monster rides off its end onto the button: the ramp "
+          "slides out of the way. Then let Junior go as the cookie sweeps under him. Let him go "
+          "first, or pop the blue monster, and the ramp stays.")
+def level_5():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.4, -3.8, 2),
+        senior(1.4),
+        door("Ramp", 1.2, -0.7, rotation=45),
+        junior(0.9, 3.0, fly=True),
+        belt("Elevator", -4.5, 1.2, speed=1.5),
+        post("Stop", -6.35, 2.0, 0.7, 0.3),
+        monster("Monster_H", -5.65, 2.13, colour="blue"),
+        ground("Shelf", -2.0, 0.0, 1),
+        button("Button", -2.0, 0.3),
+        waypoint("WayPoint_1", 0.9, -1.4),
+        cookie(-5.5, -1.4, points=["WayPoint_1"], speed=3.5, delay=0.15),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 2.9, 3.9, 4.9], -3.3)
