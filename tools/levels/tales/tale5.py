@@ -132,3 +132,28 @@ def level_5():
         cookie(-5.5, -1.4, points=["WayPoint_1"], speed=3.5, delay=0.15),
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 2.9, 3.9, 4.9], -3.3)
+
+
+
+
+@level(6, "Junior hovers over a portal far from Senior; its partner opens over a crowd on "
+          "Senior, where the blue lid rests on the ice and the yellow box. Pop the yellow box "
+          "and the lid slides off into the spikes by itself; clear the green one too, and only "
+          "then let Junior go, so that he drops out of the portal as the cookie crosses under "
+          "it. Let him go early and he lands on the lid; popping it wastes a pop.")
+def level_6():
+    x = 2.5
+    return header(3, tale=TALE) + [
+        ground("Ground_S", x, -3.8, 2),
+        senior(x),
+        monster("Monster_W", x, -1.82, colour="green", shape="wide"),
+        monster("IceMonster", x - 0.5, -0.86, ice=True),
+        monster("Monster_B", x + 0.5, -0.86, colour="yellow"),
+        monster("Monster_Lid", x + 0.7, 0.1, colour="blue", shape="wide"),
+        junior(-4.0, 1.6, fly=True),
+        portal("Portal_A", -4.0, -0.8, "Portal_B"),
+        portal("Portal_B", x + 0.5, 3.2, "Portal_A"),
+        waypoint("WayPoint_1", -2.5, 1.7),
+        cookie(x + 0.5, 1.7, points=["WayPoint_1"], speed=3.5, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 4.0, 5.0, 6.0], -3.3)
