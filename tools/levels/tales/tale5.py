@@ -1,6 +1,6 @@
 """Tale 5's opening layouts: Level_5_1 .. Level_5_8 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (belt, button, cookie, deadline, door, floor, ground, header, jenny, jumper,
+from levels import (belt, button, cookie, deadline, door, floor, ground, header, jenny, jumper, monocle,
                     junior, monster, pillar, portal, post, senior, slab, spike, spikes, stone,
                     waypoint, register)
 
@@ -113,11 +113,11 @@ def level_4():
     ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.4, 3.4, 4.4], -3.3)
 
 
-@level(5, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
+@level(6, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
           "Turn the belt, and the blue monster rides off its end onto the button: the ramp "
           "slides out of the way. Then let Junior go as the cookie sweeps under him. Let him go "
           "first, or pop the blue monster, and the ramp stays.")
-def level_5():
+def level_6():
     return header(2, tale=TALE) + [
         ground("Ground_S", 1.4, -3.8, 2),
         senior(1.4),
@@ -136,12 +136,12 @@ def level_5():
 
 
 
-@level(6, "Junior hovers over a portal far from Senior; its partner opens over a crowd on "
+@level(7, "Junior hovers over a portal far from Senior; its partner opens over a crowd on "
           "Senior, where the blue lid rests on the ice and the yellow box. Pop the yellow box "
           "and the lid slides off into the spikes by itself; clear the green one too, and only "
           "then let Junior go, so that he drops out of the portal as the cookie crosses under "
           "it. Let him go early and he lands on the lid; popping it wastes a pop.")
-def level_6():
+def level_7():
     x = 2.5
     return header(3, tale=TALE) + [
         ground("Ground_S", x, -3.8, 2),
@@ -157,3 +157,33 @@ def level_6():
         cookie(x + 0.5, 1.7, points=["WayPoint_1"], speed=3.5, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 4.0, 5.0, 6.0], -3.3)
+
+
+
+
+
+@level(5, "Junior hovers over a red ramp and a crowd on Senior: the stone lid rests on the "
+          "fixed block and the yellow monster. Pop the green fixed monster and its stone drops "
+          "onto the button, and the ramp slides away; pop the yellow one and the lid slides "
+          "off; only then let Junior go as the cookie comes under him. On the ramp he slides "
+          "into the spikes; on the lid he stays.")
+def level_5():
+    return header(3, tale=TALE) + [
+        ground("Ground_S", 1.4, -3.8, 2),
+        senior(1.4),
+        monster("Monster_B", 0.9, -1.82, colour="yellow"),
+        post("Block", 1.9, -1.82, 0.96, 1.0),
+        dict(stone("Stone_Lid", 0.7, -0.86), scale=[2, 1]),
+        door("Ramp", 1.5, 0.4, rotation=45),
+        junior(0.9, 3.4, fly=True),
+        monster("Monster_K", -2.0, 1.9, colour="green", static=True),
+        stone("Stone", -2.0, 2.86),
+        ground("Bin", -2.0, 0.0, 2),
+        post("Bin_L", -2.9, 0.5, 0.5, 0.2),
+        post("Bin_R", -1.1, 0.5, 0.5, 0.2),
+        button("Button", -2.0, 0.3),
+        waypoint("WayPoint_1", 0.9, 0.1),
+        cookie(6.3, 0.1, points=["WayPoint_1"], speed=3.0, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, 2.9, 3.9, 4.9], -3.3)
+
