@@ -187,3 +187,25 @@ def level_5():
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, 2.9, 3.9, 4.9], -3.3)
 
+
+
+@level(8, "A breather for Jenny: she waits on a fixed monster over a belt that runs to "
+          "Senior, whose hat is buried under a yellow monster. Pop that one, then let her go "
+          "so that she rides off the belt's end as the cookie passes. Turn the belt and it "
+          "takes her to the spikes; the monsters on the shelves are only a waste of a pop.")
+def level_8():
+    return header(2, tale=TALE) + [
+        belt("Elevator", -1.6, 0.6, left=False, speed=1.5),
+        monster("Monster_F", -3.0, 2.2, colour="blue", static=True),
+        jenny(-3.0, 3.1),
+        ground("Ground_S", 1.4, -3.8, 2),
+        senior(1.4, hat=True),
+        monster("Monster_M", 1.4, -1.2, colour="yellow"),
+        ground("Shelf", 4.8, 1.8, 1),
+        monster("Monster_D", 4.8, 2.58, colour="red", shape="round"),
+        ground("Shelf_2", -5.5, 0.2, 1),
+        monster("Monster_E", -5.5, 0.98, colour="green"),
+        waypoint("WayPoint_1", 6.2, 0.45),
+        cookie(1.0, 0.45, points=["WayPoint_1"], speed=3.5, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 2.9, 3.9], -3.3)
