@@ -16,6 +16,14 @@ def level(number, comment, waives=None):
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 
 
+def drifting(obj, point, speed, delay):
+    """`obj` carried to and fro between where it stands and the way point `point`."""
+    obj["components"] = obj.get("components", []) + [
+        {"type": "Rigidbody2D", "bodyType": "kinematic"},
+        {"type": "MoveObjectByPoints", "points": [point], "speed": speed, "delayInPoint": delay}]
+    return obj
+
+
 @level(1, "Junior rides a heap of four on a post. Pop the red ball and the top tips him onto "
           "the fixed monster; pop that one as the cookie glides by and he drops through it onto "
           "Senior's shoulder. Pop the fixed one first and he flies past the cookie; the yellow "
@@ -59,15 +67,6 @@ def level_2():
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -1.0, 0.0, 1.0, 2.0], -3.3)
 
 
-
-def drifting(obj, point, speed, delay):
-    """`obj` carried to and fro between where it stands and the way point `point`."""
-    obj["components"] = obj.get("components", []) + [
-        {"type": "Rigidbody2D", "bodyType": "kinematic"},
-        {"type": "MoveObjectByPoints", "points": [point], "speed": speed, "delayInPoint": delay}]
-    return obj
-
-
 @level(3, "Junior rides a red lid on two columns; the left one stands over a portal that lets "
           "him out over Senior, where its exit drifts to and fro. Pop the lid, then the blue box, then "
           "the fixed monster as the cookie comes under the exit. Pop a column's top first and "
@@ -91,8 +90,6 @@ def level_3():
     ] + spikes("Spike", [-6.0, -2.0, -1.0, 0.0, 1.0, 2.0, 5.0], -3.3)
 
 
-
-
 @level(4, "A breather: Junior hovers over a belt that runs towards Senior. Let him go as the "
           "cookie sweeps under him, and the belt carries him off its end onto Senior, where the "
           "yellow monster beside the ice must go. Turn the belt and it takes him to the spikes; "
@@ -111,55 +108,6 @@ def level_4():
         monster("Monster_D", 4.8, 0.98, colour="red"),
         deadline(),
     ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.4, 3.4, 4.4], -3.3)
-
-
-@level(6, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
-          "Turn the belt, and the blue monster rides off its end onto the button: the ramp "
-          "slides out of the way. Then let Junior go as the cookie sweeps under him. Let him go "
-          "first, or pop the blue monster, and the ramp stays.")
-def level_6():
-    return header(2, tale=TALE) + [
-        ground("Ground_S", 1.4, -3.8, 2),
-        senior(1.4),
-        door("Ramp", 1.2, -0.7, rotation=45),
-        junior(0.9, 3.0, fly=True),
-        belt("Elevator", -4.5, 1.2, speed=1.5),
-        post("Stop", -6.35, 2.0, 0.7, 0.3),
-        monster("Monster_H", -5.65, 2.13, colour="blue"),
-        ground("Shelf", -2.0, 0.0, 1),
-        button("Button", -2.0, 0.3),
-        waypoint("WayPoint_1", 0.9, -1.4),
-        cookie(-5.5, -1.4, points=["WayPoint_1"], speed=3.5, delay=0.15),
-        deadline(),
-    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 2.9, 3.9, 4.9], -3.3)
-
-
-
-
-@level(7, "Junior hovers over a portal far from Senior; its partner opens over a crowd on "
-          "Senior, where the blue lid rests on the ice and the yellow box. Pop the yellow box "
-          "and the lid slides off into the spikes by itself; clear the green one too, and only "
-          "then let Junior go, so that he drops out of the portal as the cookie crosses under "
-          "it. Let him go early and he lands on the lid; popping it wastes a pop.")
-def level_7():
-    x = 2.5
-    return header(3, tale=TALE) + [
-        ground("Ground_S", x, -3.8, 2),
-        senior(x),
-        monster("Monster_W", x, -1.82, colour="green", shape="wide"),
-        monster("IceMonster", x - 0.5, -0.86, ice=True),
-        monster("Monster_B", x + 0.5, -0.86, colour="yellow"),
-        monster("Monster_Lid", x + 0.7, 0.1, colour="blue", shape="wide"),
-        junior(-4.0, 1.6, fly=True),
-        portal("Portal_A", -4.0, -0.8, "Portal_B"),
-        portal("Portal_B", x + 0.5, 3.2, "Portal_A"),
-        waypoint("WayPoint_1", -2.5, 1.7),
-        cookie(x + 0.5, 1.7, points=["WayPoint_1"], speed=3.5, delay=0.2),
-        deadline(),
-    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 4.0, 5.0, 6.0], -3.3)
-
-
-
 
 
 @level(5, "Junior hovers over a red ramp and a crowd on Senior: the stone lid rests on the "
@@ -187,6 +135,49 @@ def level_5():
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, 2.9, 3.9, 4.9], -3.3)
 
+
+@level(6, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
+          "Turn the belt, and the blue monster rides off its end onto the button: the ramp "
+          "slides out of the way. Then let Junior go as the cookie sweeps under him. Let him go "
+          "first, or pop the blue monster, and the ramp stays.")
+def level_6():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", 1.4, -3.8, 2),
+        senior(1.4),
+        door("Ramp", 1.2, -0.7, rotation=45),
+        junior(0.9, 3.0, fly=True),
+        belt("Elevator", -4.5, 1.2, speed=1.5),
+        post("Stop", -6.35, 2.0, 0.7, 0.3),
+        monster("Monster_H", -5.65, 2.13, colour="blue"),
+        ground("Shelf", -2.0, 0.0, 1),
+        button("Button", -2.0, 0.3),
+        waypoint("WayPoint_1", 0.9, -1.4),
+        cookie(-5.5, -1.4, points=["WayPoint_1"], speed=3.5, delay=0.15),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 2.9, 3.9, 4.9], -3.3)
+
+
+@level(7, "Junior hovers over a portal far from Senior; its partner opens over a crowd on "
+          "Senior, where the blue lid rests on the ice and the yellow box. Pop the yellow box "
+          "and the lid slides off into the spikes by itself; clear the green one too, and only "
+          "then let Junior go, so that he drops out of the portal as the cookie crosses under "
+          "it. Let him go early and he lands on the lid; popping it wastes a pop.")
+def level_7():
+    x = 2.5
+    return header(3, tale=TALE) + [
+        ground("Ground_S", x, -3.8, 2),
+        senior(x),
+        monster("Monster_W", x, -1.82, colour="green", shape="wide"),
+        monster("IceMonster", x - 0.5, -0.86, ice=True),
+        monster("Monster_B", x + 0.5, -0.86, colour="yellow"),
+        monster("Monster_Lid", x + 0.7, 0.1, colour="blue", shape="wide"),
+        junior(-4.0, 1.6, fly=True),
+        portal("Portal_A", -4.0, -0.8, "Portal_B"),
+        portal("Portal_B", x + 0.5, 3.2, "Portal_A"),
+        waypoint("WayPoint_1", -2.5, 1.7),
+        cookie(x + 0.5, 1.7, points=["WayPoint_1"], speed=3.5, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 4.0, 5.0, 6.0], -3.3)
 
 
 @level(8, "A breather for Jenny: she waits on a fixed monster over a belt that runs to "
