@@ -103,7 +103,7 @@ def level_4():
         monster("Monster_B", 1.4, -1.82, colour="yellow"),
         monster("IceMonster", 2.4, -1.82, ice=True),
         waypoint("WayPoint_1", -3.0, 2.5),
-        cookie(2.5, 2.5, points=["WayPoint_1"], speed=3.0, delay=0.1),
+        cookie(2.2, 2.5, points=["WayPoint_1"], speed=3.0, delay=0.2),
         ground("Shelf", 4.8, 0.2, 1),
         monster("Monster_D", 4.8, 0.98, colour="red"),
         deadline(),
