@@ -155,8 +155,8 @@ class Tour {
             game_.Tap("Canvas/stageMenu/RightArrow");
             game_.RunFor(1.2);
         }
-        // Tale 5 has no levels yet: locked whatever the stars, "Coming soon".
-        Shot("tales_tale5_coming_soon");
+        // The last tale waits for its stars, or for candies.
+        Shot("tales_tale5_locked");
         for (int page = 4; page >= 1; --page) {
             game_.Tap("Canvas/stageMenu/LeftArrow");
             game_.RunFor(1.2);

@@ -32,7 +32,8 @@ TEST_F(FirstRoad, FromTheMainMenuThroughTheCartoonIntoLevelOneAndBackOut) {
     EXPECT_TRUE(tale2.plateStars->activeSelf()) << "it waits for its stars";
     EXPECT_TRUE(tale2.locker->activeSelf());
     const Stage& tale5 = *tales().stages.at(4)->GetComponent<Stage>();
-    EXPECT_TRUE(tale5.comingSoon->activeSelf()) << "tale 5 has no levels yet";
+    EXPECT_FALSE(tale5.comingSoon->activeSelf()) << "tale 5 has its levels";
+    EXPECT_TRUE(tale5.locker->activeSelf()) << "it waits for its stars";
 
     // Tale 1, with only level 1 open, starts with its cartoon.
     const CurtainTimes toCartoon = TapBehindTheCurtain("Canvas/stageMenu/Strip/Tale1");
