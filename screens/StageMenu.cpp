@@ -77,14 +77,13 @@ void StageMenu::InitStages() {
             index < stages.size() && stages[index] ? stages[index]->GetComponent<Stage>() : nullptr;
         if (!page) continue;
         const int tale = i + 1;
-        const bool levelsPresent =
-            tale > TaleContent::kTales || TaleContent::LevelsPresent(runtime().scenes(), tale);
-        // Before the sibling game's page joins, the last page is tale 5's: it stays shut while
-        // its levels are still to come, like any other tale's.
-        if (i == countOfStages && levelsPresent) {
+        // The sibling game's page is always open. Before it joins, the last page is tale 5's,
+        // which opens by its stars (or candies) like any other tale, never for free.
+        if (tale > TaleContent::kTales) {
             page->PresentAsLastPage();
             continue;
         }
+        const bool levelsPresent = TaleContent::LevelsPresent(runtime().scenes(), tale);
         const int needed = StarsToOpen(index);
         if (!levelsPresent)
             page->PresentComingSoon();

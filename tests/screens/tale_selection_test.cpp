@@ -81,12 +81,12 @@ TEST_F(TaleScreen, OnAFirstRunFivePagesShowWithTaleTwoLockedAtZeroOfThirty) {
     EXPECT_EQ(Plate(1), "0/30");
     EXPECT_EQ(Plate(3), "0/160");
 
-    // The fifth page is the last one for now: presented open whatever the stars.
-    EXPECT_TRUE(Selectable(4));
-    EXPECT_FALSE(Shown(PageWidgets(4).locker));
-    EXPECT_FALSE(Shown(PageWidgets(4).plateStars));
-    EXPECT_FALSE(Shown(PageWidgets(4).buttonShop));
-    EXPECT_TRUE(Shown(PageWidgets(4).Header));
+    // The fifth page is the last one for now, and tale 5 still waits for its stars: a first
+    // run does not open the last tale.
+    EXPECT_FALSE(Selectable(4));
+    EXPECT_TRUE(Shown(PageWidgets(4).locker));
+    EXPECT_EQ(Plate(4), "0/240");
+    EXPECT_TRUE(Shown(PageWidgets(4).buttonShop));
 
     EXPECT_TRUE(DotOn(0));
     EXPECT_FALSE(DotOn(1));
