@@ -9,6 +9,7 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "flow/TaleContent.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
 #include "screens/CreditsMenu.h"
+#include "screens/FinaleMenu.h"
 #include "screens/HouseInterstitialMenu.h"
 #include "screens/HouseRewardedMenu.h"
 #include "screens/SelectionFlow.h"
@@ -81,6 +83,7 @@ class Tour {
         Economy();
         HouseAds();
         Promotions();
+        Finale();
         return ok_ ? 0 : 1;
     }
 
@@ -349,6 +352,33 @@ class Tour {
             game_.RunUntil([&] { return !scenes.GetSceneByName(scene) && CurtainOpen(); }, 5);
         }
         manager().currentStage = 1;
+    }
+
+    /// The game's finale as the first completion of the game plays it, caught in its party
+    /// shot with a caption, then its closing card; going on runs the end-of-tale sequence back
+    /// to the tale screen. Tale 5's last level is still to come, so the finale starts behind the
+    /// curtain as that level's next button would.
+    void Finale() {
+        manager().currentStage = TaleContent::kTales;
+        menus().shutter->Show([&] { manager().sh_Finale(); }, 0);
+        SceneManager& scenes = game_.runtime().scenes();
+        game_.RunUntil(
+            [&] { return scenes.GetSceneByName(FinaleMenu::kSceneName) && CurtainOpen(); }, 4);
+        GameObject* root = game_.Find("Finale");
+        const Animator* director = root ? root->GetComponent<Animator>() : nullptr;
+        FinaleMenu* finale = FinaleMenu::Find();
+        if (!director || !finale || !finale->card) {
+            out_ << "FAILED: no finale\n";
+            ok_ = false;
+            return;
+        }
+        game_.RunUntil([&] { return director->time() >= 23.2; }, 26);
+        Shot("finale");
+        game_.RunUntil([&] { return finale->card->activeSelf(); }, 10);
+        game_.RunFor(0.8);
+        Shot("finale_end");
+        Press("Canvas/finaleMenu/Card/Panel/GoOnButton");
+        game_.RunUntil([&] { return tales().onScene && CurtainOpen(); }, 6);
     }
 
     void Menus() {
