@@ -54,10 +54,10 @@ void FinaleMenu::Show() {
     leaving_ = false;
     Progress::SetFinaleSeen(true);
     SceneManager& scenes = runtime().scenes();
-    if (!scenes.GetSceneByName(kSceneName) && !scenes.LoadScene(kSceneName))
-        spdlog::error("finale: {}", scenes.lastError());
-    if (GameManager::instance)
-        GameManager::instance->activeScene = scenes.GetSceneByName(kSceneName);
+    Scene* story = scenes.GetSceneByName(kSceneName);
+    if (!story) story = scenes.LoadScene(kSceneName);
+    if (!story) spdlog::error("finale: {}", scenes.lastError());
+    if (GameManager::instance) GameManager::instance->activeScene = story;
     SelectionFlow::HideStatusBar();
     if (MenuManager::instance) SelectionFlow::Hide(MenuManager::instance->gameMenu);
     if (SoundManager::instance) SoundManager::instance->PlayMusic(kFinaleMusic, true);
@@ -65,6 +65,9 @@ void FinaleMenu::Show() {
     Menu::Show();
     SetActive(card, false);
     SetActive(skipButton, true);
+    if (story) return;
+    ShowCard();  // no story to tell: the card at once, or the player would wait behind the curtain
+    SelectionFlow::OpenCurtain(0);
 }
 
 void FinaleMenu::Replay() {

@@ -33,7 +33,9 @@ class FinaleMenu : public Menu {
     Text* candiesText = nullptr;
 
     /// With the curtain closed: records that the finale has played, loads its scene, puts away
-    /// the status bar and the in-level HUD, starts the music and shows the screen, card hidden.
+    /// the status bar and the in-level HUD, starts the music and shows the screen, card hidden
+    /// (the scene opens the curtain). A scene that cannot be built: the card at once, curtain
+    /// opened.
     void Show() override;
     /// Show, for a finale watched again: going on returns to the tale-5 level list.
     void Replay();

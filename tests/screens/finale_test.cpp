@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "flow/MainSceneFixture.h"
@@ -123,6 +124,18 @@ TEST_F(FinaleRoad, ALaterWinGoesStraightToTheEndOfTaleSequence) {
     WinTheLastLevel();
     EXPECT_FALSE(finale().onScene);
     EXPECT_FALSE(Loaded(FinaleMenu::kSceneName));
+    ExpectTheEndOfTaleSequence();
+}
+
+TEST_F(FinaleRoad, AFinaleThatCannotBeBuiltShowsItsCardAtOnce) {
+    game.game.runtime.scenes().RegisterBuilder(
+        FinaleMenu::kSceneName, [](Scene&) { throw std::runtime_error("broken story"); });
+    WinTheLastLevel();
+    EXPECT_TRUE(Card()->activeSelf());
+    game.RunFor(0.6);
+    EXPECT_TRUE(game.CurtainOpen()) << "nobody waits behind a closed curtain";
+    ASSERT_TRUE(game.Tap("Canvas/finaleMenu/Card/Panel/GoOnButton"));
+    game.RunFor(0.6);
     ExpectTheEndOfTaleSequence();
 }
 
