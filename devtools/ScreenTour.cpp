@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "devtools/GameDriver.h"
 #include "devtools/Replay.h"
@@ -359,9 +360,20 @@ class Tour {
     /// to the tale screen. Tale 5's last level is still to come, so the finale starts behind the
     /// curtain as that level's next button would.
     void Finale() {
-        manager().currentStage = TaleContent::kTales;
-        menus().shutter->Show([&] { manager().sh_Finale(); }, 0);
         SceneManager& scenes = game_.runtime().scenes();
+        menus().shutter->Show(
+            [&] {
+                // The level the tour left loaded goes first, as the won last level would.
+                std::vector<std::string> levels;
+                for (const auto& scene : scenes.loaded())
+                    if (scene->name().rfind("Level_", 0) == 0) levels.push_back(scene->name());
+                for (const std::string& level : levels) scenes.UnloadSceneAsync(level);
+                manager().inLevel = false;
+                manager().currentStage = TaleContent::kTales;
+                manager().currentLevel = TaleContent::LevelCount(TaleContent::kTales);
+                manager().sh_Finale();
+            },
+            0);
         game_.RunUntil(
             [&] { return scenes.GetSceneByName(FinaleMenu::kSceneName) && CurtainOpen(); }, 4);
         GameObject* root = game_.Find("Finale");
@@ -372,9 +384,10 @@ class Tour {
             ok_ = false;
             return;
         }
-        game_.RunUntil([&] { return director->time() >= 23.2; }, 26);
+        // The party, its fifth caption whole and the cookies coming down.
+        game_.RunUntil([&] { return director->time() >= 24.5; }, 27);
         Shot("finale");
-        game_.RunUntil([&] { return finale->card->activeSelf(); }, 10);
+        finale->ShowCard();  // as the story's end does, a few seconds early
         game_.RunFor(0.8);
         Shot("finale_end");
         Press("Canvas/finaleMenu/Card/Panel/GoOnButton");
