@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "devtools/GameDriver.h"
 #include "devtools/Replay.h"
@@ -9,6 +10,7 @@
 #include "flow/Menu.h"
 #include "flow/MenuManager.h"
 #include "flow/Shutter.h"
+#include "flow/TaleContent.h"
 #include "level/Universe.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "progress/Progress.h"
 #include "screens/AwardGUI.h"
 #include "screens/CreditsMenu.h"
+#include "screens/FinaleMenu.h"
 #include "screens/HouseInterstitialMenu.h"
 #include "screens/HouseRewardedMenu.h"
 #include "screens/SelectionFlow.h"
@@ -81,6 +84,7 @@ class Tour {
         Economy();
         HouseAds();
         Promotions();
+        Finale();
         return ok_ ? 0 : 1;
     }
 
@@ -349,6 +353,45 @@ class Tour {
             game_.RunUntil([&] { return !scenes.GetSceneByName(scene) && CurtainOpen(); }, 5);
         }
         manager().currentStage = 1;
+    }
+
+    /// The game's finale as the first completion of the game plays it, caught in its party
+    /// shot with a caption, then its closing card; going on runs the end-of-tale sequence back
+    /// to the tale screen. Tale 5's last level is still to come, so the finale starts behind the
+    /// curtain as that level's next button would.
+    void Finale() {
+        SceneManager& scenes = game_.runtime().scenes();
+        menus().shutter->Show(
+            [&] {
+                // The level the tour left loaded goes first, as the won last level would.
+                std::vector<std::string> levels;
+                for (const auto& scene : scenes.loaded())
+                    if (scene->name().rfind("Level_", 0) == 0) levels.push_back(scene->name());
+                for (const std::string& level : levels) scenes.UnloadSceneAsync(level);
+                manager().inLevel = false;
+                manager().currentStage = TaleContent::kTales;
+                manager().currentLevel = TaleContent::LevelCount(TaleContent::kTales);
+                manager().sh_Finale();
+            },
+            0);
+        game_.RunUntil(
+            [&] { return scenes.GetSceneByName(FinaleMenu::kSceneName) && CurtainOpen(); }, 4);
+        GameObject* root = game_.Find("Finale");
+        const Animator* director = root ? root->GetComponent<Animator>() : nullptr;
+        FinaleMenu* finale = FinaleMenu::Find();
+        if (!director || !finale || !finale->card) {
+            out_ << "FAILED: no finale\n";
+            ok_ = false;
+            return;
+        }
+        // The party, its fifth caption whole and the cookies coming down.
+        game_.RunUntil([&] { return director->time() >= 24.5; }, 27);
+        Shot("finale");
+        finale->ShowCard();  // as the story's end does, a few seconds early
+        game_.RunFor(0.8);
+        Shot("finale_end");
+        Press("Canvas/finaleMenu/Card/Panel/GoOnButton");
+        game_.RunUntil([&] { return tales().onScene && CurtainOpen(); }, 6);
     }
 
     void Menus() {

@@ -94,6 +94,11 @@ bool GameManager::IsLastLevelOfTale(int stage, int level) {
     return level > 0 && level == TaleContent::LevelCount(stage);
 }
 
+bool GameManager::IsFinaleDue(int stage, int level) {
+    return stage == TaleContent::kTales && IsLastLevelOfTale(stage, level) &&
+           !Progress::FinaleSeen();
+}
+
 Shutter* GameManager::Curtain() {
     return MenuManager::instance ? MenuManager::instance->shutter : nullptr;
 }
@@ -160,7 +165,9 @@ void GameManager::t_StartAfterCartoonLevel() {
 }
 
 void GameManager::ads_Next() {
-    if (IsLastLevelOfTale(currentStage, currentLevel)) {
+    if (IsFinaleDue(currentStage, currentLevel)) {
+        CloseCurtain([this] { sh_Finale(); });
+    } else if (IsLastLevelOfTale(currentStage, currentLevel)) {
         CloseCurtain([this] { sh_LevelsMenuEnd(); });
     } else {
         CloseCurtain([this] { sh_Next(); });
@@ -209,6 +216,18 @@ void GameManager::sh_LevelsMenuEnd() {
     if (MenuManager* menus = MenuManager::instance) HideScreen(menus->winMenu);
     ExitLevel();
     if (MenuManager* menus = MenuManager::instance) menus->GoToNextStage();
+}
+
+void GameManager::sh_Finale() {
+    MenuManager* menus = MenuManager::instance;
+    Menu* finale = menus ? menus->GetScreen(kFinaleScreen) : nullptr;
+    if (!finale) {
+        sh_LevelsMenuEnd();  // a main scene without the finale ends the tale as any other
+        return;
+    }
+    HideScreen(menus->winMenu);
+    ExitLevel();
+    finale->Show();
 }
 
 void GameManager::StartUnload(const std::string& sceneName, bool watch) {

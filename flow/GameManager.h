@@ -91,8 +91,9 @@ class GameManager : public Component {
     /// and hides the cartoon screen.
     void t_StartAfterCartoonLevel();
 
-    /// After the ad decision for "next": closes the curtain, then sh_LevelsMenuEnd after the
-    /// last level of a tale, else sh_Next.
+    /// After the ad decision for "next": closes the curtain, then sh_Finale when the game has
+    /// just been completed for the first time (IsFinaleDue), sh_LevelsMenuEnd after the last
+    /// level of any other tale, else sh_Next.
     void ads_Next();
     /// Closes the curtain, then sh_Restart (a restart counts twice in all).
     void ads_Restart();
@@ -103,6 +104,10 @@ class GameManager : public Component {
     void sh_Restart();
     void sh_Exit();
     void sh_LevelsMenuEnd();
+    /// Hides the win screen, leaves the level and shows the finale's screen (kFinaleScreen),
+    /// which plays the finale and ends in the end-of-tale sequence. A main scene without that
+    /// screen goes straight to sh_LevelsMenuEnd's sequence.
+    void sh_Finale();
 
     /// Unloads the current level and watches the unload, which loads it again; counts it.
     void RestartLevel();
@@ -132,6 +137,11 @@ class GameManager : public Component {
     static std::string CartoonSceneName(int stage);
     /// Level 15 of tale 1 or level 30 of tales 2 and on.
     static bool IsLastLevelOfTale(int stage, int level);
+    /// Level `level` of tale `stage` is the game's last level and the finale has never played
+    /// (Progress::FinaleSeen): winning it now completes the game for the first time.
+    static bool IsFinaleDue(int stage, int level);
+    /// The object name of the finale's screen in the main canvas.
+    static constexpr const char* kFinaleScreen = "finaleMenu";
 
     /// What a new player starts with: countOfEnergy, countOfStartBoosters, debugMode.
     Progress::StartValues ProgressStart() const;

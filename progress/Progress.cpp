@@ -200,6 +200,13 @@ void Progress::SetRated(bool value) {
     WriteFlag("rated", value);
 }
 
+bool Progress::FinaleSeen() {
+    return ReadFlag("finaleSeen");
+}
+void Progress::SetFinaleSeen(bool value) {
+    WriteFlag("finaleSeen", value);
+}
+
 int Progress::RatedSkiped() {
     return ReadInt(TheStore(), "rated_s", kAnyInt);
 }

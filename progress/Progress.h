@@ -48,6 +48,11 @@ class Progress {
     /// The player has dealt with the rating prompt for good (flag "rated").
     static bool Rated();
     static void SetRated(bool value);
+    /// The game's finale has been played (flag "finaleSeen"); it plays by itself only the
+    /// first time the last level of the last tale is won. Never seeded: a store from before
+    /// the finale reads 0.
+    static bool FinaleSeen();
+    static void SetFinaleSeen(bool value);
     /// Spare counter of the rating prompt (key "rated_s"), stored unchanged.
     static int RatedSkiped();
     static void SetRatedSkiped(int value);

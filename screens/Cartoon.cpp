@@ -8,6 +8,10 @@
 namespace wr {
 
 void Cartoon::Start() {
+    TakeOverScene();
+}
+
+void Cartoon::TakeOverScene() {
     if (!GameManager::instance) return;
     GameManager::instance->SetActiveScene();
     SelectionFlow::OpenCurtain(0);

@@ -16,6 +16,10 @@ class Cartoon : public Component {
     /// Shows the tale title on the cartoon screen of the main scene; for the cartoon's
     /// animation, whose events reach only the components of its own object.
     void ShowText();
+
+    /// How a story scene starts inside the main scene (this cartoon, the finale): the scene
+    /// loaded last becomes the active one and the curtain opens. Nothing without a game manager.
+    static void TakeOverScene();
 };
 
 }  // namespace wr

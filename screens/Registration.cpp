@@ -28,6 +28,9 @@
 #include "screens/DeductEnergyMenu.h"
 #include "screens/EnergyMenu.h"
 #include "screens/FeedbackMenu.h"
+#include "screens/Finale.h"
+#include "screens/FinaleButton.h"
+#include "screens/FinaleMenu.h"
 #include "screens/GameMenu.h"
 #include "screens/GameSettingsMenu.h"
 #include "screens/HUDMenu.h"
@@ -209,6 +212,27 @@ void RegisterScreenTypes(ComponentRegistry& registry) {
         .Field("offset", &CartoonDrift::offset)
         .Field("period", &CartoonDrift::period, Range::Positive)
         .Field("delay", &CartoonDrift::delay, Range::Seconds);
+
+    registry.Add<FinaleMenu>("FinaleMenu")
+        .Inherits<Menu>()
+        .Field("ani", &FinaleMenu::ani)
+        .Field("skipButton", &FinaleMenu::skipButton)
+        .Field("card", &FinaleMenu::card)
+        .Field("starsText", &FinaleMenu::starsText)
+        .Field("candiesText", &FinaleMenu::candiesText)
+        .Op("Show", &FinaleMenu::Show)
+        .Op("ShowCard", &FinaleMenu::ShowCard)
+        .Op("BT_Skip", &FinaleMenu::BT_Skip)
+        .Op("BT_Continue", &FinaleMenu::BT_Continue)
+        .Op("t_Leave", &FinaleMenu::t_Leave)
+        .Op("A_Hide", &FinaleMenu::A_Hide);
+
+    registry.Add<Finale>("Finale").Op("ShowEnd", &Finale::ShowEnd);
+
+    registry.Add<FinaleButton>("FinaleButton")
+        .Field("button", &FinaleButton::button)
+        .Op("BT_Finale", &FinaleButton::BT_Finale)
+        .Op("t_StartFinale", &FinaleButton::t_StartFinale);
 
     registry.Add<GameMenu>("GameMenu")
         .Inherits<Menu>()

@@ -205,6 +205,8 @@ class NextLevel : public GameFlowTest, public ::testing::WithParamInterface<Next
 
 TEST_P(NextLevel, TheLastLevelOfATaleGoesBackToTheTaleScreen) {
     const auto [stage, level, endOfTale] = GetParam();
+    // Later wins: the finale of the game's first completion is finale_test's.
+    Progress::SetFinaleSeen(true);
     Play(stage, level);
     GameManager& gm = game.manager();
     gm.countOfRestarts = 3;

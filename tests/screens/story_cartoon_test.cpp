@@ -67,7 +67,7 @@ TEST_F(TypewriterTiming, StandsStillWhileTheGameIsFrozen) {
     EXPECT_EQ(Shown(), 10) << "1.05 s of game time in all";
 }
 
-TEST(CartoonAnimations, EveryControllerOfTheCartoonsAndTheTaleLockLoads) {
+TEST(CartoonAnimations, EveryControllerOfTheCartoonsTheFinaleAndTheTaleLockLoads) {
     test::TestRuntime game;
     std::vector<std::string> names{"tale_locker", "cartoon_senior_breathing"};
     // Each tale's director and the clips of its shots.
@@ -80,6 +80,9 @@ TEST(CartoonAnimations, EveryControllerOfTheCartoonsAndTheTaleLockLoads) {
     for (size_t tale = 1; tale <= shots.size(); ++tale)
         for (const char* part : shots[tale - 1])
             names.push_back("cartoon_" + std::to_string(tale) + "_" + part);
+    // The finale's director, its shots and its closing card.
+    for (const char* part : {"story", "home", "wake", "jenny", "monsters", "party", "card"})
+        names.push_back(std::string("finale_") + part);
     for (const std::string& name : names) {
         std::shared_ptr<const AnimController> controller;
         EXPECT_NO_THROW(controller = AnimController::Load(game.resources, name)) << name;
