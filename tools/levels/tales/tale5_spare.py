@@ -1,0 +1,43 @@
+"""Tale 5's spare layouts: Level_5_41 .. Level_5_46 (written by tools/levels/make_tale.py 5)."""
+
+from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
+                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
+                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
+
+TALE = 5
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
+# Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
+
+
+@level(43, "A long flight that waits on a slow machine: turn the belt, and the ice monster "
+           "takes its time to reach the bin with the button, and the red lid slides off the "
+           "spring. Only then let Junior drop: the spring throws him into the portal, and he "
+           "comes out high over Senior, through the cookie if he goes at the right moment.")
+def level_43():
+    return header(2, tale=TALE) + [
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        monster("Monster_J", -4.2, 0.6, colour="yellow", static=True),
+        junior(-4.2, 1.55, jump=375),
+        door("Lid", -3.1, -2.0, rotation=62),
+        portal("Portal_A", 1.2, -1.6, "Portal_B"),
+        portal("Portal_B", 3.4, 2.8, "Portal_A"),
+        belt("Elevator", -1.0, 3.0, speed=1.3),
+        post("Wall_E", -3.2, 3.5, 1.0, 0.4),
+        monster("IceMonster", -2.5, 3.74, ice=True),
+        ground("Bin", 1.6, 1.0, 2),
+        post("Bin_R", 2.5, 1.7, 0.8, 0.2),
+        button("Button", 1.8, 1.3),
+        ground("Ground_S", 4.6, -3.8, 2),
+        senior(4.6),
+        post("Wall_S", 5.9, -2.3, 3.0, 0.6),
+        waypoint("WayPoint_1", 2.0, 0.3),
+        cookie(4.3, 0.3, points=["WayPoint_1"], speed=1.2, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1, -1.0, 0.2, 1.4, 2.6], -3.3)
