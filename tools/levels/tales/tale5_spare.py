@@ -41,3 +41,30 @@ def level_43():
         cookie(4.3, 0.3, points=["WayPoint_1"], speed=1.2, delay=0.1),
         deadline(),
     ] + spikes("Spike", [-5.3, -3.1, -1.0, 0.2, 1.4, 2.6], -3.3)
+
+
+@level(44, "Jenny comes the long way round: the red lid over the hat stays shut until the "
+           "round monster has rolled all the way down its slope onto the button. Then she drops "
+           "onto the belt, rides it into the portal and falls out over the hat, through the "
+           "cookie if she goes at the right moment. Turning the belt only takes her to the spikes.")
+def level_44():
+    return header(2, tale=TALE) + [
+        ground("Ground_S", -4.6, -3.8, 2),
+        senior(-4.6, hat=True),
+        door("Lid", -3.0, -0.6, rotation=62),
+        portal("Portal_A", 1.1, -2.5, "Portal_B", colour="orange"),
+        portal("Portal_B", -3.6, 2.0, "Portal_A", colour="orange"),
+        monster("Monster_J", 3.5, -0.1, colour="blue", static=True),
+        jenny(3.5, 0.8),
+        belt("Elevator", 3.6, -1.2, speed=1.3),
+        slab("Ramp", -0.6, 1.6, 4, rotation=-7.5),
+        post("Wall_E", -2.75, 2.6, 1.0, 0.3),
+        monster("Monster_R", -2.1, 2.6, colour="yellow", shape="round"),
+        monster("Monster_K", -1.1, 2.52, colour="red", static=True),
+        ground("Bin", 2.0, 0.5, 2),
+        post("Bin_R", 2.9, 1.1, 0.6, 0.2),
+        button("Button", 2.1, 0.8),
+        waypoint("WayPoint_1", -3.55, -0.1),
+        cookie(-0.15, -0.1, points=["WayPoint_1"], speed=1.9, delay=0.2),
+        deadline(),
+    ] + spikes("Spike", [6.1], -3.3)
