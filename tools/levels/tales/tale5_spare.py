@@ -68,3 +68,26 @@ def level_44():
         cookie(-0.15, -0.1, points=["WayPoint_1"], speed=1.9, delay=0.2),
         deadline(),
     ] + spikes("Spike", [6.1], -3.3)
+
+
+
+@level(42, "Two ways to Senior, two pops each: pop the yellow monster under the portal's exit "
+           "and let Junior go, and the tilted red one turns him into the portal and down onto "
+           "Senior, far from the cookie. Pop the red one first instead and he lands on the "
+           "spring, which throws him across the screen through the cookie.")
+def level_42():
+    return header(2, tale=TALE) + [
+        jumper("Jumper", -4.2, -2.2, rotation=-32),
+        monster("Monster_J", -4.2, 0.6, colour="yellow", static=True),
+        junior(-4.2, 1.55, jump=375),
+        monster("Monster_D", -3.95, -0.5, colour="red", static=True, rotation=45),
+        portal("Portal_A", -5.4, -0.9, "Portal_B", colour="berry"),
+        portal("Portal_B", 2.0, 3.2, "Portal_A", colour="berry"),
+        ground("Ground_S", 1.4, -3.8, 2),
+        senior(1.4),
+        monster("Monster_X", 2.9, -1.8, colour="blue", static=True),
+        monster("Monster_Y", 1.6, 1.0, colour="yellow", static=True, rotation=45),
+        waypoint("WayPoint_1", -2.0, -3.25),
+        cookie(-2.0, 0.45, points=["WayPoint_1"], speed=2.0, delay=0.1),
+        deadline(),
+    ] + spikes("Spike", [-5.3, -3.1, -1.0, 0.2], -3.3)
