@@ -1,0 +1,51 @@
+"""Tale 5's spares of other kinds: Level_5_61 .. Level_5_64 (written by tools/levels/make_tale.py 5)."""
+
+from levels import (belt, cookie, crate, deadline, door, floor, ground, header, jenny, jumper,
+                    junior, monster, mover, pillar, portal, post, senior, slab, spike, spikes,
+                    stone, waypoint, register)
+
+TALE = 5
+LEVELS = {}
+
+
+def level(number, comment, waives=None):
+    return register(LEVELS, number, comment, waives)
+
+
+# Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3.
+
+
+def ice_jumper(name, x, y, rotation=0):
+    """A fixed jumper frozen in ice: it still throws crates, but a tap cannot burst it."""
+    obj = jumper(name, x, y, rotation)
+    obj["children"] = [{"name": "look", "components": [
+        {"type": "SpriteRenderer", "sprite": "level/jumper_ice"}]}]
+    obj["components"] = [{"type": "Monster", "isIce": True}] + obj.get("components", [])
+    return obj
+
+
+def heavy_crate(name, x, y, power=120):
+    return dict(crate(name, x, y), components=[{"type": "JumperChecker", "powerOfJump": power}])
+
+
+@level(61, "Two crates on two springs: throw the red one and it knocks Junior off his ledge onto "
+           "the yellow monster beside the post; pop that one as the cookie sweeps under him and "
+           "he drops onto Senior. The blue crate only knocks him into the dark, and the blue monster under Senior lets him fall.")
+def level_61():
+    return header(2, tale=TALE) + [
+        monster("Monster_A", -5.0, 3.3, colour="red", static=True),
+        heavy_crate("Crate_A", -5.0, 4.0, power=200),
+        ice_jumper("Jumper_A", -5.0, 1.4, rotation=-90),
+        monster("Ice_1", -2.9, 1.4, shape="wide", ice=True, static=True),
+        junior(-2.4, 2.33),
+        monster("Monster_L", 0.9, 0.3, colour="yellow", shape="wide", static=True),
+        post("Stop", 1.95, 0.6, 0.9, 0.2),
+        monster("Monster_B", 4.0, 3.25, colour="blue", static=True),
+        heavy_crate("Crate_B", 4.0, 3.95),
+        ice_jumper("Jumper_B", 4.0, 1.35, rotation=90),
+        monster("Monster_S", 1.15, -3.98, colour="blue", shape="wide", static=True),
+        senior(1.15),
+        waypoint("WayPoint_1", 6.1, -0.9),
+        cookie(-1.2, -0.9, points=["WayPoint_1"], speed=4.0, delay=0.1),
+        deadline(),
+    ]
