@@ -49,3 +49,22 @@ def level_61():
         cookie(-1.2, -0.9, points=["WayPoint_1"], speed=4.0, delay=0.1),
         deadline(),
     ]
+
+
+@level(62, "A crowd: Junior and a ball ride the yellow monster over two bolted ones. Burst the "
+           "yellow one first and he drops between them; then the blue one, as the cookie comes by, "
+           "and he falls onto Senior. Any other order tips him into the dark or onto the spikes.")
+def level_62():
+    return header(2, tale=TALE) + [
+        monster("Monster_A", -2.9, 0.78, colour="red", static=True),
+        monster("Monster_B", -1.1, 0.78, colour="blue", static=True),
+        monster("Monster_W", -2.0, 1.74, colour="yellow", shape="wide"),
+        monster("Monster_C", -2.6, 2.7, shape="round"),
+        junior(-1.5, 2.67),
+        ground("Ground_S", -1.7, -3.8, 2),
+        senior(-1.7),
+    ] + spikes("Spike", [1.3, 2.1], -3.3) + [
+        waypoint("WayPoint_1", 2.0, -0.6),
+        cookie(-4.6, -0.6, points=["WayPoint_1"], speed=3.6, delay=0.1),
+        deadline(),
+    ]
