@@ -68,3 +68,21 @@ def level_62():
         cookie(-4.6, -0.6, points=["WayPoint_1"], speed=3.6, delay=0.1),
         deadline(),
     ]
+
+
+@level(63, "Turn the belt while Junior rides it: burst his monster and he drops onto a belt that "
+           "carries him towards the dark, under the bobbing cookie at its end. Turn it once he has "
+           "the cookie and before he drops, and it brings him back onto Senior; the monsters under "
+           "Senior only let him fall.")
+def level_63():
+    return header(2, tale=TALE) + [
+        monster("Monster_J", -1.58, 1.0, colour="red", static=True),
+        junior(-1.58, 1.95),
+        belt("Belt", -1.5, -1.0, left=True, speed=1.0),
+        monster("Monster_S1", 0.9, -3.98, colour="blue", static=True),
+        monster("Monster_S2", 1.9, -3.98, colour="yellow", static=True),
+        senior(1.4),
+        waypoint("WayPoint_1", -3.1, 2.2),
+        cookie(-3.1, -0.1, points=["WayPoint_1"], speed=1.6, delay=0.1),
+        deadline(),
+    ]
