@@ -86,3 +86,23 @@ def level_63():
         cookie(-3.1, -0.1, points=["WayPoint_1"], speed=1.6, delay=0.1),
         deadline(),
     ]
+
+
+@level(64, "Wings over a spring: let Junior go and the spring throws him through the portals onto "
+           "the yellow monster, against the blue one. Then let the yellow one go as the cookie "
+           "sweeps beneath him, and he drops onto Senior; too early and he flies past.")
+def level_64():
+    return header(2, tale=TALE) + [
+        junior(-5.6, -1.0, fly=True, jump=375),
+        jumper("Jumper", -5.6, -3.0, rotation=-30),
+    ] + spikes("Spike_J", [-5.6], -3.3) + [
+        portal("Portal_A", -1.6, -0.9, "Portal_B", colour="orange"),
+        portal("Portal_B", 1.5, 3.2, "Portal_A", colour="orange"),
+        monster("Monster_G", 3.2, 0.4, colour="yellow", shape="wide", static=True),
+        monster("Monster_K", 4.55, 1.36, colour="blue", static=True),
+        ground("Ground_S", 3.25, -3.8, 2),
+        senior(3.25),
+        waypoint("WayPoint_1", 6.3, -0.9),
+        cookie(-1.0, -0.9, points=["WayPoint_1"], speed=4.0, delay=0.1),
+        deadline(),
+    ]
