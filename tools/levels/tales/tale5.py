@@ -1,4 +1,5 @@
-"""Tale 5's opening layouts: Level_5_1 .. Level_5_8 (written by tools/levels/make_tale.py 5)."""
+"""Tale 5's opening layouts: Level_5_1 .. Level_5_3, Level_5_6 and Level_5_7 (written by
+tools/levels/make_tale.py 5)."""
 
 from levels import (belt, button, cookie, deadline, door, floor, ground, header, jenny, jumper, monocle,
                     junior, monster, pillar, portal, post, senior, slab, spike, spikes, stone,
@@ -90,52 +91,6 @@ def level_3():
     ] + spikes("Spike", [-6.0, -2.0, -1.0, 0.0, 1.0, 2.0, 5.0], -3.3)
 
 
-@level(4, "A breather: Junior hovers over a belt that runs towards Senior. Let him go as the "
-          "cookie sweeps under him, and the belt carries him off its end onto Senior, where the "
-          "yellow monster beside the ice must go. Turn the belt and it takes him to the spikes; "
-          "the red one on the shelf is only a waste of a pop.")
-def level_4():
-    return header(2, tale=TALE) + [
-        belt("Elevator", -1.6, 0.6, left=False, speed=1.5),
-        junior(-3.0, 3.6, fly=True),
-        ground("Ground_S", 1.9, -3.8, 2),
-        senior(1.9),
-        monster("Monster_B", 1.4, -1.82, colour="yellow"),
-        monster("IceMonster", 2.4, -1.82, ice=True),
-        waypoint("WayPoint_1", -3.0, 2.5),
-        cookie(2.2, 2.5, points=["WayPoint_1"], speed=3.0, delay=0.2),
-        ground("Shelf", 4.8, 0.2, 1),
-        monster("Monster_D", 4.8, 0.98, colour="red"),
-        deadline(),
-    ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 0.4, 3.4, 4.4], -3.3)
-
-
-@level(5, "Junior hovers over a red ramp and a crowd on Senior: the stone lid rests on the "
-          "fixed block and the yellow monster. Pop the green fixed monster and its stone drops "
-          "onto the button, and the ramp slides away; pop the yellow one and the lid slides "
-          "off; only then let Junior go as the cookie comes under him. On the ramp he slides "
-          "into the spikes; on the lid he stays.")
-def level_5():
-    return header(3, tale=TALE) + [
-        ground("Ground_S", 1.4, -3.8, 2),
-        senior(1.4),
-        monster("Monster_B", 0.9, -1.82, colour="yellow"),
-        post("Block", 1.9, -1.82, 0.96, 1.0),
-        dict(stone("Stone_Lid", 0.7, -0.86), scale=[2, 1]),
-        door("Ramp", 1.5, 0.4, rotation=45),
-        junior(0.9, 3.4, fly=True),
-        monster("Monster_K", -2.0, 1.9, colour="green", static=True),
-        stone("Stone", -2.0, 2.86),
-        ground("Bin", -2.0, 0.0, 2),
-        post("Bin_L", -2.9, 0.5, 0.5, 0.2),
-        post("Bin_R", -1.1, 0.5, 0.5, 0.2),
-        button("Button", -2.0, 0.3),
-        waypoint("WayPoint_1", 0.9, 0.1),
-        cookie(6.3, 0.1, points=["WayPoint_1"], speed=3.0, delay=0.2),
-        deadline(),
-    ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, 2.9, 3.9, 4.9], -3.3)
-
-
 @level(6, "Junior hovers over a red ramp that would slide him past Senior into the spikes. "
           "Turn the belt, and the blue monster rides off its end onto the button: the ramp "
           "slides out of the way. Then let Junior go as the cookie sweeps under him. Let him go "
@@ -178,25 +133,3 @@ def level_7():
         cookie(x + 0.5, 1.7, points=["WayPoint_1"], speed=3.5, delay=0.2),
         deadline(),
     ] + spikes("Spike", [-6.0, -5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 4.0, 5.0, 6.0], -3.3)
-
-
-@level(8, "A breather for Jenny: she waits on a fixed monster over a belt that runs to "
-          "Senior, whose hat is buried under a yellow monster. Pop that one, then let her go "
-          "so that she rides off the belt's end as the cookie passes. Turn the belt and it "
-          "takes her to the spikes; the monsters on the shelves are only a waste of a pop.")
-def level_8():
-    return header(2, tale=TALE) + [
-        belt("Elevator", -1.6, 0.6, left=False, speed=1.5),
-        monster("Monster_F", -3.0, 2.2, colour="blue", static=True),
-        jenny(-3.0, 3.1),
-        ground("Ground_S", 1.4, -3.8, 2),
-        senior(1.4, hat=True),
-        monster("Monster_M", 1.4, -1.2, colour="yellow"),
-        ground("Shelf", 4.8, 1.8, 1),
-        monster("Monster_D", 4.8, 2.58, colour="red", shape="round"),
-        ground("Shelf_2", -5.5, 0.2, 1),
-        monster("Monster_E", -5.5, 0.98, colour="green"),
-        waypoint("WayPoint_1", 6.2, 0.45),
-        cookie(1.0, 0.45, points=["WayPoint_1"], speed=3.5, delay=0.2),
-        deadline(),
-    ] + spikes("Spike", [-5.5, -4.5, -3.5, -2.5, -1.5, -0.5, 2.9, 3.9], -3.3)

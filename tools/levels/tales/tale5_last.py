@@ -1,4 +1,4 @@
-"""Tale 5's closing layouts: Level_5_24 .. Level_5_30 (written by tools/levels/make_tale.py 5)."""
+"""Tale 5's closing layouts: Level_5_24 .. Level_5_30 but 5-27 (written by tools/levels/make_tale.py 5)."""
 
 import math
 
@@ -114,36 +114,6 @@ def level_26():
         button("Button", 3.2, -3.5),
         deadline(),
     ] + spikes("Spike", [1.3, 2.3], -0.9)
-
-
-@level(27, "Junior waits on a fixed monster over the red trapdoor: pop the monster that holds "
-           "the monocle on the slope, wait for it to roll onto the button and slide the trapdoor "
-           "away, then drop Junior as the cookie passes; the portal brings him down to Senior. "
-           "The red monster under the button only lets the monocle fall through.")
-def level_27():
-    rot = 5.05
-    cx, cy = -3.6, 3.0
-    ramp = Slope(cx, cy, rot)
-    k = -2.8
-    jx, jy = 2.4, 2.0
-    return header(2, tale=TALE) + [
-        ground("Ground_S", -0.8, -3.8, 2),
-        senior(-0.8),
-        monster("Monster_J", jx, jy, colour="yellow", static=True),
-        junior(jx, jy + 0.95),
-        door("Trapdoor", 1.2, 0.3, rotation=-65),
-        portal("Portal_A", jx, -1.0, "Portal_B", colour="berry"),
-        portal("Portal_B", -0.8, 0.2, "Portal_A", colour="berry"),
-        waypoint("WayPoint_1", 5.5, -0.2),
-        cookie(0.8, -0.2, points=["WayPoint_1"], speed=2.8, delay=0.3),
-        slab("Ramp", cx, cy, 4, rotation=rot),
-        monocle(k + 0.76, ramp.top(k + 0.76) + 0.251),
-        monster("Monster_K", k, ramp.top(k) + 0.5, colour="blue", static=True),
-        monster("Monster_D", -6.0, 0.8, colour="red", static=True),
-        post("Stop_B", -6.75, 2.1, 2.2, 0.2),
-        button("Button", -6.0, 1.3),
-        deadline(),
-    ] + spikes("Spike", [0.8], -1.6)
 
 
 @level(28, "A breather on the spring: the belt presses the ice against the red monster; pop it, "

@@ -1,4 +1,4 @@
-"""Tale 5's flights: Level_5_16 .. Level_5_23 (written by tools/levels/make_tale.py 5)."""
+"""Tale 5's flights: Level_5_17 .. Level_5_23 (written by tools/levels/make_tale.py 5)."""
 
 from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
                     ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
@@ -34,7 +34,7 @@ def level_17():
         door("Gate", 2.7, 1.3),
         monster("Monster_K", -3.0, 1.6, colour="yellow", static=True),
         monocle(-3.0, 2.35),
-        belt("Belt", -1.4, -2.6, left=False, speed=1.1),
+        belt("Belt", -1.4, -2.6, left=False, speed=1.12),
         ground("Ledge", 0.9, -3.3, 1),
         button("Button", 0.9, -3.0),
         post("Stop", 1.5, -2.6, 1.2, 0.2),
@@ -53,32 +53,6 @@ def heroine(x, y, jump=300):
     obj = jenny(x, y)
     obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
     return obj
-
-
-@level(16, "Jenny's long leap: turn the belt and the ice monster rides all the way to the blue "
-           "button, and the blue gate at the top of her arc lifts. Then pop her red monster as "
-           "the cookie slides under her way down: the spring throws her across the screen onto "
-           "the hat.")
-def level_16():
-    return header(2, tale=TALE) + [
-        post("Stand", -4.8, -1.5, 2.0, 1),
-        jumper("Jumper", -4.8, 0.0, rotation=-35),
-        monster("Monster_J", -4.8, 1.6, colour="red", static=True),
-        heroine(-4.8, 2.5),
-        ground("Ground_S", 2.0, -3.8, 2),
-        senior(2.0, hat=True),
-        post("Wall", 3.25, -1.6, 3.8, 0.5),
-        door("Gate", -1.5, 1.4, colour="Blue"),
-        belt("Belt", 3.0, 2.6, speed=1.05),
-        post("Wall_E", 0.85, 3.2, 0.8, 0.3),
-        monster("IceMonster", 1.5, 3.5, ice=True),
-        ground("Shelf_B", 5.9, 0.9, 1),
-        button("Button", 5.9, 1.2, colour="Blue"),
-        post("Stop", 6.45, 1.7, 1.6, 0.2),
-        waypoint("WayPoint_1", -0.6, 0.4),
-        cookie(4.6, 0.4, points=["WayPoint_1"], speed=3.0, delay=0.1),
-        deadline(),
-    ]
 
 
 @level(18, "Junior sits on two monsters: pop the blue one and he tips into the berry portal, "
@@ -183,7 +157,7 @@ def level_20():
         jumper("Jumper_L", -5.6, -2.6, rotation=-28),
         door("Gate", -3.3, -0.6, colour="Green"),
     ] + spikes("Spike", [-4.4, -3.4], -3.3) + [
-        belt("Belt", 3.3, 3.2, speed=0.65),
+        belt("Belt", 3.3, 3.2, speed=0.7),
         post("Wall_E", 1.15, 3.8, 0.8, 0.3),
         monster("IceMonster", 1.8, 4.1, ice=True),
         ground("Shelf_B", 5.9, 2.75, 1),

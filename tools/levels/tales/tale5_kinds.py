@@ -1,4 +1,5 @@
-"""Tale 5's spares of other kinds: Level_5_61 .. Level_5_64 (written by tools/levels/make_tale.py 5)."""
+"""Tale 5's levels of other kinds (springs, a crowd, a belt turned under the hero): Level_5_4,
+Level_5_5, Level_5_8 and Level_5_27 (written by tools/levels/make_tale.py 5)."""
 
 from levels import (belt, cookie, crate, deadline, door, floor, ground, header, jenny, jumper,
                     junior, monster, mover, pillar, portal, post, senior, slab, spike, spikes,
@@ -28,10 +29,10 @@ def heavy_crate(name, x, y, power=120):
     return dict(crate(name, x, y), components=[{"type": "JumperChecker", "powerOfJump": power}])
 
 
-@level(61, "Two crates on two springs: throw the red one and it knocks Junior off his ledge onto "
+@level(5, "Two crates on two springs: throw the red one and it knocks Junior off his ledge onto "
            "the yellow monster beside the post; pop that one as the cookie sweeps under him and "
            "he drops onto Senior. The blue crate only knocks him into the dark, and the blue monster under Senior lets him fall.")
-def level_61():
+def level_5():
     return header(2, tale=TALE) + [
         monster("Monster_A", -5.0, 3.3, colour="red", static=True),
         heavy_crate("Crate_A", -5.0, 4.0, power=200),
@@ -51,10 +52,10 @@ def level_61():
     ]
 
 
-@level(62, "A crowd: Junior and a ball ride the yellow monster over two bolted ones. Burst the "
+@level(8, "A crowd: Junior and a ball ride the yellow monster over two bolted ones. Burst the "
            "yellow one first and he drops between them; then the blue one, as the cookie comes by, "
            "and he falls onto Senior. Any other order tips him into the dark or onto the spikes.")
-def level_62():
+def level_8():
     return header(2, tale=TALE) + [
         monster("Monster_A", -2.9, 0.78, colour="red", static=True),
         monster("Monster_B", -1.1, 0.78, colour="blue", static=True),
@@ -70,11 +71,11 @@ def level_62():
     ]
 
 
-@level(63, "Turn the belt while Junior rides it: burst his monster and he drops onto a belt that "
+@level(27, "Turn the belt while Junior rides it: burst his monster and he drops onto a belt that "
            "carries him towards the dark, under the bobbing cookie at its end. Turn it once he has "
            "the cookie and before he drops, and it brings him back onto Senior; the monsters under "
            "Senior only let him fall.")
-def level_63():
+def level_27():
     return header(2, tale=TALE) + [
         monster("Monster_J", -1.58, 1.0, colour="red", static=True),
         junior(-1.58, 1.95),
@@ -88,10 +89,10 @@ def level_63():
     ]
 
 
-@level(64, "Wings over a spring: let Junior go and the spring throws him through the portals onto "
+@level(4, "Wings over a spring: let Junior go and the spring throws him through the portals onto "
            "the yellow monster, against the blue one. Then let the yellow one go as the cookie "
            "sweeps beneath him, and he drops onto Senior; too early and he flies past.")
-def level_64():
+def level_4():
     return header(2, tale=TALE) + [
         junior(-5.6, -1.0, fly=True, jump=375),
         jumper("Jumper", -5.6, -3.0, rotation=-30),
