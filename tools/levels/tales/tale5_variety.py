@@ -92,3 +92,32 @@ def level_51():
 
 
 BELT51 = (1.5, 0.2)
+
+
+@level(52, "The way out rides a platform round a loop: Junior hovers over a portal whose "
+           "partner hangs under the platform. Let him go when the platform crosses the top of "
+           "its round over the cookie, and he falls through it onto the belt home; on the low "
+           "side of the round he comes out under the cookie. The belt and the blue slide are "
+           "right as they are: turn the belt or pop the slide and he is lost.")
+def level_52():
+    top, low, half = 4.05, 2.1, 1.7
+    return header(1, tale=TALE) + [
+        junior(5.2, 1.8, fly=True),
+        portal("Portal_A", 5.2, 0.2, "Portal_B_Carrier/Portal_B"),
+        waypoint("WayPoint_1", -half, top),
+        waypoint("WayPoint_2", half, top),
+        waypoint("WayPoint_3", half, low),
+        carried_portal("Portal_B", -half, low, "Portal_A",
+                       ["WayPoint_1", "WayPoint_2", "WayPoint_3"], speed=2.6, delay=0.2),
+        cookie(0, 2.75),
+        belt("Elevator", 0, -0.6, left=True, speed=2.0),
+        chute("Monster_Slide", -2.05, -0.2, 220, "blue"),
+        ground("Island", SENIOR52, -3.8, 2),
+        senior(SENIOR52),
+        ground("Ground_R", 3.5, -3.8, 3),
+    ] + spikes("Spike", [2.5, 3.5, 4.5], -3.3) + [
+        deadline(),
+    ]
+
+
+SENIOR52 = -5.1
