@@ -1,4 +1,4 @@
-"""Tale 5's closing layouts: Level_5_24 .. Level_5_30 but 5-27 (written by tools/levels/make_tale.py 5)."""
+"""Tale 5's closing layouts: Level_5_25, 5-26 and 5-28 .. 5-30 (written by tools/levels/make_tale.py 5)."""
 
 import math
 
@@ -34,34 +34,6 @@ def monocle_2(x, y):
 
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
-
-
-@level(24, "A breather with wings: two monsters hold Senior's monocle on the long slope; pop "
-           "them both and it rolls down onto the button, which slides the red trapdoor away. "
-           "Only then let Junior go, as the cookie crosses under him, and he drops through the "
-           "portal onto Senior on his ledge.")
-def level_24():
-    rot = -6.9
-    cx, cy = 2.0, -2.0
-    ramp = Slope(cx, cy, rot)
-    return header(3, tale=TALE) + [
-        ground("Ground_S", 4.5, -0.5, 2),
-        senior(4.5, 0.1),
-        junior(-3.0, 3.0, fly=True),
-        door("Trapdoor", -4.0, 1.3, rotation=-65),
-        portal("Portal_A", -3.0, 0.0, "Portal_B"),
-        portal("Portal_B", 4.5, 2.2, "Portal_A"),
-        waypoint("WayPoint_1", -1.0, 1.0),
-        cookie(-5.0, 1.0, points=["WayPoint_1"], speed=2.8, delay=0.3),
-        slab("Ramp", cx, cy, 6, rotation=rot),
-        monocle(-0.26, ramp.top(-0.26) + 0.251),
-        monster("Monster_K1", 0.5, ramp.top(0.5) + 0.5, colour="red", static=True),
-        monster("Monster_K2", 1.6, ramp.top(1.6) + 0.5, colour="blue", static=True),
-        ground("Shelf_B", 5.5, -3.5, 1),
-        post("Stop_B", 6.1, -2.9, 1.4, 0.2),
-        button("Button", 5.5, -3.2),
-        deadline(),
-    ] + spikes("Spike", [-4.7, -5.7], -0.4)
 
 
 @level(25, "A flight that waits for the monocle: pop the monster that holds it on the slope, and "

@@ -1,7 +1,5 @@
-"""Tale 5's variety layouts: Level_5_51 .. Level_5_54 (written by tools/levels/make_tale.py 5).
-
-Spares of other kinds than the slow weight that opens a gate: a portal carried by a moving
-platform, a crowd of monsters whose bursting order decides the way down, and so on."""
+"""Tale 5's carried heroes: Level_5_17, a belt turned while Junior rides it, and Level_5_24, a
+portal carried round by a moving platform (written by tools/levels/make_tale.py 5)."""
 
 import math
 
@@ -59,23 +57,12 @@ def _tilt(ang):
     return ang if abs(ang) <= 90 else (ang - 180 if ang > 0 else ang + 180)
 
 
-def funnel_side(prefix, x0, y0, lip_ang, slope_ang, colour, slab_width=4):
-    """One side of a funnel whose foot is (x0, y0): a fixed wide monster rising at `lip_ang`
-    degrees (the lip, which a pop takes away) and above it a grass slab at `slope_ang`."""
-    mx, my = _along(x0, y0, lip_ang, 1.0, 0.29)
-    lip = monster(prefix + "_Lip", mx, my, colour=colour, shape="wide", static=True,
-                  rotation=_tilt(lip_ang), scale=[1, 0.6])
-    sx0, sy0 = _along(x0, y0, lip_ang, 2.0, 0.0)
-    cx, cy = _along(sx0, sy0, slope_ang, slab_width / 2, 0.3)
-    return [lip, slab(prefix + "_Slope", cx, cy, slab_width, rotation=_tilt(slope_ang))]
-
-
-@level(51, "Ride out to the cookie and back: the belt carries Junior towards its far end, "
+@level(17, "Ride out to the cookie and back: the belt carries Junior towards its far end, "
            "where the cookie hangs over the edge and the spikes wait below. Turn it once he "
            "has the cookie and before he tips off, and it brings him back to Senior; turned "
            "too soon, he comes home with nothing. The fixed monster is his slide home: pop "
            "it and he drops short of Senior.")
-def level_51():
+def level_17():
     speed, x0 = BELT51
     return header(2, tale=TALE) + [
         junior(x0, 3.0, fly=True),
@@ -94,12 +81,12 @@ def level_51():
 BELT51 = (1.5, 0.2)
 
 
-@level(52, "The way out rides a platform round a loop: Junior hovers over a portal whose "
+@level(24, "The way out rides a platform round a loop: Junior hovers over a portal whose "
            "partner hangs under the platform. Let him go when the platform crosses the top of "
            "its round over the cookie, and he falls through it onto the belt home; on the low "
            "side of the round he comes out under the cookie. The belt and the blue slide are "
            "right as they are: turn the belt or pop the slide and he is lost.")
-def level_52():
+def level_24():
     top, low, half = 4.05, 2.1, 1.7
     return header(1, tale=TALE) + [
         junior(5.2, 1.8, fly=True),
