@@ -294,6 +294,41 @@ def deadline(y=-7):
     return {"name": "DeadLine", "prefab": "DeadLine", "position": [0, y]}
 
 
+def heroine(x, y, jump=300):
+    """Jenny, with a launcher checker so that the spring monsters throw her too."""
+    obj = jenny(x, y)
+    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
+    return obj
+
+
+def ice_jumper(name, x, y, rotation=0):
+    """A fixed jumper frozen in ice: it still launches crates, but a tap cannot burst it."""
+    obj = jumper(name, x, y, rotation)
+    obj["children"] = [{"name": "look", "components": [
+        {"type": "SpriteRenderer", "sprite": "level/jumper_ice"}]}]
+    obj["components"] = [{"type": "Monster", "isIce": True}] + obj.get("components", [])
+    return obj
+
+
+def mirrored(objects):
+    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
+    out = []
+    for obj in objects:
+        obj = dict(obj)
+        if "position" in obj:
+            obj["position"] = [-obj["position"][0], obj["position"][1]]
+        if "rotation" in obj:
+            obj["rotation"] = -obj["rotation"]
+        if obj.get("prefab") == "Elevator":
+            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
+            for c in comps:
+                if c["type"] == "Elevator":
+                    c["isLeft"] = not c.get("isLeft", True)
+            obj["components"] = comps
+        out.append(obj)
+    return out
+
+
 def register(book, number, comment, waives=None):
     """A decorator that enters a layout function into `book` as level `number`; `waives` is a
     list of (rule, why) pairs, the design rules the level leaves aside and the reason."""

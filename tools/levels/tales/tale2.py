@@ -1,7 +1,7 @@
 """Tale 2's first half: Level_2_1 .. Level_2_15 (written by tools/levels/make_tale.py 2)."""
 
-from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor,
-                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover,
+from levels import (attachment, button, cookie, crate, deadline, door, elevator, floor, ground,
+                    hand, header, ice_jumper, jenny, jumper, junior, monocle, monster, mover,
                     pillar, portal, senior, spike, spikes, stone, tutorial, waypoint, register)
 
 TALE = 2
@@ -78,15 +78,6 @@ def level_3():
         monster("Monster_C", 2.5, -1.82, colour="blue", shape="wide"),
         deadline(),
     ]
-
-
-def ice_jumper(name, x, y, rotation=0):
-    """A fixed jumper frozen in ice: it still launches crates, but a tap cannot burst it."""
-    obj = jumper(name, x, y, rotation)
-    obj["children"] = [{"name": "look", "components": [
-        {"type": "SpriteRenderer", "sprite": "level/jumper_ice"}]}]
-    obj["components"] = [{"type": "Monster", "isIce": True}] + obj.get("components", [])
-    return obj
 
 
 def slab(name, x, y, width, rotation):

@@ -1,7 +1,7 @@
 """Tale 2's later layouts: Level_2_16 .. Level_2_30 (written by tools/levels/make_tale.py 2)."""
 
-from levels import (button, cookie, deadline, door, elevator, ground, header, jenny, jumper,
-                    junior, monster, pillar, portal, senior, spikes, waypoint, register)
+from levels import (button, cookie, deadline, door, elevator, ground, header, heroine, jenny,
+                    jumper, junior, monster, pillar, portal, senior, spikes, waypoint, register)
 
 TALE = 2
 LEVELS = {}
@@ -26,13 +26,6 @@ def plank(name, x, y, length, angle, thick=0.3):
 def base(x, y=-3.8):
     """Senior's own plinth, exactly his width, with nothing beside it to rest on."""
     return ground("Base", x, y, 2)
-
-
-def heroine(x, y, jump=300):
-    """Jenny, with a launcher checker so that the spring monsters throw her too."""
-    obj = jenny(x, y)
-    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
-    return obj
 
 
 @level(16, "Junior waits on a trapdoor and a fixed monster. Free the ice ball and it rolls down "

@@ -1,8 +1,9 @@
 """Tale 4's later layouts: Level_4_16 .. Level_4_30 (written by tools/levels/make_tale.py 4)."""
 
 from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
-                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
-                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
+                    ground, hand, header, jenny, jumper, junior, mirrored, monocle, monster, mover,
+                    pillar, portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint,
+                    register)
 
 TALE = 4
 LEVELS = {}
@@ -14,25 +15,6 @@ def level(number, comment, waives=None):
 
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
-
-
-def mirrored(objects):
-    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
-    out = []
-    for obj in objects:
-        obj = dict(obj)
-        if "position" in obj:
-            obj["position"] = [-obj["position"][0], obj["position"][1]]
-        if "rotation" in obj:
-            obj["rotation"] = -obj["rotation"]
-        if obj.get("prefab") == "Elevator":
-            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
-            for c in comps:
-                if c["type"] == "Elevator":
-                    c["isLeft"] = not c.get("isLeft", True)
-            obj["components"] = comps
-        out.append(obj)
-    return out
 
 
 @level(16, "Jenny through a chain of doors: the first ice monster presses the red button, the "

@@ -47,16 +47,6 @@ def _tilt(ang):
     return ang if abs(ang) <= 90 else (ang - 180 if ang > 0 else ang + 180)
 
 
-def chute(name, x0, y0, ang, colour):
-    """A fixed wide monster laid as a slide: its top face leaves (x0, y0) at `ang` degrees."""
-    mx, my = _along(x0, y0, ang, 1.0, 0.48)
-    return monster(name, mx, my, colour=colour, shape="wide", static=True, rotation=_tilt(ang))
-
-
-def _tilt(ang):
-    return ang if abs(ang) <= 90 else (ang - 180 if ang > 0 else ang + 180)
-
-
 @level(17, "Ride out to the cookie and back: the belt carries Junior towards its far end, "
            "where the cookie hangs over the edge and the spikes wait below. Turn it once he "
            "has the cookie and before he tips off, and it brings him back to Senior; turned "

@@ -1,9 +1,9 @@
 """Tale 5's levels of other kinds (springs, a crowd, a belt turned under the hero): Level_5_4,
 Level_5_5, Level_5_8 and Level_5_27 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (belt, cookie, crate, deadline, door, floor, ground, header, jenny, jumper,
-                    junior, monster, mover, pillar, portal, post, senior, slab, spike, spikes,
-                    stone, waypoint, register)
+from levels import (belt, cookie, crate, deadline, door, floor, ground, header, ice_jumper, jenny,
+                    jumper, junior, monster, mover, pillar, portal, post, senior, slab, spike,
+                    spikes, stone, waypoint, register)
 
 TALE = 5
 LEVELS = {}
@@ -14,15 +14,6 @@ def level(number, comment, waives=None):
 
 
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3.
-
-
-def ice_jumper(name, x, y, rotation=0):
-    """A fixed jumper frozen in ice: it still throws crates, but a tap cannot burst it."""
-    obj = jumper(name, x, y, rotation)
-    obj["children"] = [{"name": "look", "components": [
-        {"type": "SpriteRenderer", "sprite": "level/jumper_ice"}]}]
-    obj["components"] = [{"type": "Monster", "isIce": True}] + obj.get("components", [])
-    return obj
 
 
 def heavy_crate(name, x, y, power=120):

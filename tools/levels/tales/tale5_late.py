@@ -1,8 +1,9 @@
 """Tale 5's flights: Level_5_18 .. Level_5_23 (written by tools/levels/make_tale.py 5)."""
 
 from levels import (attachment, belt, button, cookie, crate, deadline, door, elevator, floor,
-                    ground, hand, header, jenny, jumper, junior, monocle, monster, mover, pillar,
-                    portal, post, senior, slab, spike, spikes, stone, tutorial, waypoint, register)
+                    ground, hand, header, heroine, jenny, jumper, junior, mirrored, monocle,
+                    monster, mover, pillar, portal, post, senior, slab, spike, spikes, stone,
+                    tutorial, waypoint, register)
 
 TALE = 5
 LEVELS = {}
@@ -14,13 +15,6 @@ def level(number, comment, waives=None):
 
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82. A spring monster standing on the ground sits at -3.0.
-
-
-def heroine(x, y, jump=300):
-    """Jenny, with a launcher checker so that the spring monsters throw her too."""
-    obj = jenny(x, y)
-    obj["components"] = [{"type": "JumperChecker", "powerOfJump": jump}]
-    return obj
 
 
 @level(18, "Junior sits on two monsters: pop the blue one and he tips into the berry portal, "
@@ -50,25 +44,6 @@ def level_18():
         cookie(2.6, -0.9, points=["WayPoint_1"], speed=3.0, delay=0.1),
         deadline(),
     ]
-
-
-def mirrored(objects):
-    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
-    out = []
-    for obj in objects:
-        obj = dict(obj)
-        if "position" in obj:
-            obj["position"] = [-obj["position"][0], obj["position"][1]]
-        if "rotation" in obj:
-            obj["rotation"] = -obj["rotation"]
-        if obj.get("prefab") == "Elevator":
-            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
-            for c in comps:
-                if c["type"] == "Elevator":
-                    c["isLeft"] = not c.get("isLeft", True)
-            obj["components"] = comps
-        out.append(obj)
-    return out
 
 
 @level(19, "Jenny's flight waits on a chain: pop the yellow monster and the monocle drops "

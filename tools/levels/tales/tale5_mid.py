@@ -1,7 +1,7 @@
 """Tale 5's middle layouts: Level_5_9 .. Level_5_15 (written by tools/levels/make_tale.py 5)."""
 
-from levels import (attachment, belt, button, cookie, crate, deadline, door, ground, header,
-                    jenny, jumper, junior, monster, mover, portal, post, senior, slab, spike,
+from levels import (attachment, belt, button, cookie, crate, deadline, door, ground, header, jenny,
+                    jumper, junior, mirrored, monster, mover, portal, post, senior, slab, spike,
                     spikes, stone, waypoint, register)
 
 TALE = 5
@@ -15,25 +15,6 @@ def level(number, comment, waives=None):
 # Heights on the usual floor: the ground's top is -3.5, Senior's top -2.3. A box monster on
 # Senior sits at -1.82, the next one up at -0.86, and Junior on a monster 0.94 above it.
 # A belt's top is 0.45 above its centre, so Junior rides it with his centre 0.9 above.
-
-
-def mirrored(objects):
-    """The same layout seen in a mirror: x and rotations change sign, belts run the other way."""
-    out = []
-    for obj in objects:
-        obj = dict(obj)
-        if "position" in obj:
-            obj["position"] = [-obj["position"][0], obj["position"][1]]
-        if "rotation" in obj:
-            obj["rotation"] = -obj["rotation"]
-        if obj.get("prefab") == "Elevator":
-            comps = [dict(c) for c in obj.get("components", [{"type": "Elevator"}])]
-            for c in comps:
-                if c["type"] == "Elevator":
-                    c["isLeft"] = not c.get("isLeft", True)
-            obj["components"] = comps
-        out.append(obj)
-    return out
 
 
 @level(9, "A chain in two colours: pop the monster that holds the ice, and the belt carries it "
