@@ -142,6 +142,7 @@ void Runtime::RunUpdates() {
 }
 
 void Runtime::Track(Component* component) {
+    MarkStructureChanged();
     component->slot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
@@ -150,6 +151,7 @@ void Runtime::Track(Component* component) {
 }
 
 void Runtime::Untrack(Component* component) {
+    MarkStructureChanged();
     Leave(component);
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
