@@ -217,6 +217,11 @@ class Runtime {
     struct TypeList {
         bool (*matches)(Component*) = nullptr;
         std::vector<Component*> members;
+        /// The test's answer for each class of component met so far: every component of a
+        /// class gets the same one, and a dynamic_cast that misses costs string comparisons.
+        std::unordered_map<const std::type_info*, bool> byClass;
+        /// `c` is a member: the test, run once per class of component.
+        bool Matches(Component* c);
     };
     /// The lists asked for so far, each made by one sweep of every component and kept up to
     /// date as components are tracked and untracked, so a search by type costs its members.
