@@ -7,7 +7,8 @@
 // first frame drawn with the main menu on screen, as `wobbleroot --headless --quit-when-ready`
 // does, with no raster cache
 // (`game_mb`), beside SDL's software renderer presenting one cleared frame of the same size
-// (`sdl_mb`). Medians of the runs; `ratio` is game over bare.
+// (`sdl_mb`). The game's processes keep one malloc arena, as the executable makes them do for
+// one game. Medians of the runs; `ratio` is game over bare.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -20,6 +21,7 @@
 #include "devtools/LevelRunner.h"
 #include "devtools/Replay.h"
 #include "game/GameHost.h"
+#include "platform/core/MallocArenas.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ double Median(std::vector<double> values) {
 
 /// Level_1_15 played to its outcome with its solution.
 bool PlayLevel() {
+    KeepOneMallocArena();
     LevelRunOptions options;
     options.withMainScene = true;
     options.frameRate = 1 / kStep;
@@ -70,6 +73,7 @@ bool BareBox2d(int bodies, long long steps) {
 }
 
 bool MainMenu() {
+    KeepOneMallocArena();
     GameOptions options;
     options.quitWhenReady = true;
     GameHost host(options);

@@ -219,12 +219,14 @@ void Animator::Advance(double seconds) {
             WarnOnce("controller", "animator on '" + gameObject().Path() + "' has no controller");
         return;
     }
+    const bool wasActive = isActiveAndEnabled();
+    SelectByParameters();
+    // Most animators of a still scene have ended their clip: nothing more to do for them.
+    if (clip_ < 0 || stopped_ || finished_) return;
     // Events run arbitrary game code; these keep the clip data and a way to tell whether this
     // animator still exists.
     const std::shared_ptr<const AnimController> controller = controller_;
     const std::weak_ptr<char> life = life_;
-    const bool wasActive = isActiveAndEnabled();
-    SelectByParameters();
     double remaining = std::isfinite(seconds) ? std::max(0.0, seconds) * std::max(0.0f, speed) : 0;
     std::vector<const AnimEvent*> crossed;
     for (int hop = 0; hop < kMaxClipsPerUpdate; ++hop) {

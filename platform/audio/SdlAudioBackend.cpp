@@ -1,7 +1,6 @@
 #include "platform/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,12 +9,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/audio/MixerLibrary.h"
+
 namespace wr {
 
 namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+
+const MixerLibrary& Mixer() {
+    return MixerLibrary::Get();
+}
 
 // SDL_mixer keeps one device for the whole process.
 std::atomic<bool> deviceTaken{false};
@@ -27,14 +32,19 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
         spdlog::warn("audio: the sound device is held by another game of this process; silent");
         return nullptr;
     }
+    if (!Mixer().loaded) {
+        spdlog::warn("audio: no SDL_mixer ({}); playing silently", Mixer().error);
+        deviceTaken = false;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::warn("audio: no sound device ({}); playing silently", SDL_GetError());
         deviceTaken = false;
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mixer().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         spdlog::warn("audio: the sound device cannot be opened ({}); playing silently",
-                     Mix_GetError());
+                     SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         deviceTaken = false;
         return nullptr;
@@ -42,22 +52,22 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mixer().QuerySpec(&frequency, &format, &channels);
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, format, channels));
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, uint16_t format, int channels)
     : frequency_(frequency), format_(format), channels_(channels) {
-    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    channelVoice_.assign(static_cast<size_t>(Mixer().AllocateChannels(kInitialChannels)), 0);
     spdlog::info("audio: {} Hz, {} channel(s)", frequency_, channels_);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     // Every channel lets go of its chunk before the chunks go.
-    Mix_HaltChannel(-1);
-    for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
+    Mixer().HaltChannel(-1);
+    for (auto& [clip, chunk] : chunks_) Mixer().FreeChunk(chunk.chunk);
     chunks_.clear();
-    Mix_CloseAudio();
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceTaken = false;
 }
@@ -95,9 +105,9 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
         pcm = entry.pcm.data();
         length = entry.pcm.size();
     }
-    entry.chunk = Mix_QuickLoad_RAW(pcm, static_cast<Uint32>(length));
+    entry.chunk = Mixer().QuickLoad_RAW(pcm, static_cast<Uint32>(length));
     if (!entry.chunk) {
-        spdlog::warn("audio: SDL_mixer refused a clip: {}", Mix_GetError());
+        spdlog::warn("audio: SDL_mixer refused a clip: {}", SDL_GetError());
         return nullptr;
     }
     Mix_Chunk* chunk = entry.chunk;
@@ -111,7 +121,7 @@ int SdlAudioBackend::FreeChannel() {
     // counts as playing.
     for (;;) {
         for (size_t c = 0; c < channelVoice_.size(); ++c) {
-            if (Mix_Playing(static_cast<int>(c))) continue;
+            if (Mixer().Playing(static_cast<int>(c))) continue;
             if (Voice old = channelVoice_[c]) voiceChannel_.erase(old);
             channelVoice_[c] = 0;
             return static_cast<int>(c);
@@ -119,7 +129,7 @@ int SdlAudioBackend::FreeChannel() {
         const int count = static_cast<int>(channelVoice_.size());
         if (count >= kMaxChannels) return -1;
         channelVoice_.resize(
-            static_cast<size_t>(Mix_AllocateChannels(std::min(count * 2, kMaxChannels))), 0);
+            static_cast<size_t>(Mixer().AllocateChannels(std::min(count * 2, kMaxChannels))), 0);
         if (static_cast<int>(channelVoice_.size()) <= count) return -1;
     }
 }
@@ -140,10 +150,10 @@ AudioBackend::Voice SdlAudioBackend::Start(const std::shared_ptr<const AudioClip
         return 0;
     }
     // The volume goes first, so the voice never sounds at the channel's previous level.
-    Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        spdlog::debug("audio: a voice could not start: {}", Mix_GetError());
+    Mixer().Volume(channel,
+                   static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mixer().PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        spdlog::debug("audio: a voice could not start: {}", SDL_GetError());
         return 0;
     }
     const Voice voice = nextVoice_++;
@@ -156,24 +166,24 @@ AudioBackend::Voice SdlAudioBackend::Start(const std::shared_ptr<const AudioClip
 void SdlAudioBackend::SetGain(Voice voice, float gain) {
     const int channel = ChannelOf(voice);
     if (channel >= 0)
-        Mix_Volume(channel,
-                   static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mixer().Volume(
+            channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::Pause(Voice voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) Mixer().Pause(channel);
 }
 
 void SdlAudioBackend::Resume(Voice voice) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) Mixer().Resume(channel);
 }
 
 void SdlAudioBackend::Stop(Voice voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mixer().HaltChannel(channel);
     channelVoice_[static_cast<size_t>(channel)] = 0;
     voiceChannel_.erase(voice);
 }

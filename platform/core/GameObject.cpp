@@ -156,6 +156,7 @@ std::string GameObject::Path() const {
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     children_.push_back(std::move(child));
+    runtime().MarkStructureChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
@@ -165,6 +166,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    runtime().MarkStructureChanged();
     return owned;
 }
 

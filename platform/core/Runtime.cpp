@@ -142,21 +142,29 @@ void Runtime::RunUpdates() {
 }
 
 void Runtime::Track(Component* component) {
+    MarkStructureChanged();
     component->slot_ = components_.size();
     component->order_ = nextOrder_++;
     components_.push_back(component);
     for (auto& [type, list] : byType_)
-        if (list.matches(component)) list.members.push_back(component);
+        if (list.Matches(component)) list.members.push_back(component);
 }
 
 void Runtime::Untrack(Component* component) {
+    MarkStructureChanged();
     Leave(component);
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         ++freeSlots_;
         for (auto& [type, list] : byType_)
-            if (list.matches(component)) std::erase(list.members, component);
+            if (list.Matches(component)) std::erase(list.members, component);
     }
+}
+
+bool Runtime::TypeList::Matches(Component* c) {
+    auto [it, made] = byClass.try_emplace(&typeid(*c), false);
+    if (made) it->second = matches(c);
+    return it->second;
 }
 
 const std::vector<Component*>& Runtime::ComponentsMatching(std::type_index type,
@@ -166,7 +174,7 @@ const std::vector<Component*>& Runtime::ComponentsMatching(std::type_index type,
     if (made) {
         list.matches = matches;
         for (Component* c : components_)
-            if (c && matches(c)) list.members.push_back(c);
+            if (c && list.Matches(c)) list.members.push_back(c);
     }
     return list.members;
 }

@@ -155,6 +155,10 @@ class Runtime {
     bool quitRequested() const { return quitRequested_; }
 
     size_t componentCount() const { return components_.size() - freeSlots_; }
+    /// Counts the changes to which components exist and to which object is whose child (a
+    /// component tracked or untracked, a child added or taken away): what a search across
+    /// objects found stays true while it stays the same.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     /// The phase-list bits (Component::phases_ and idle_).
     static constexpr uint8_t kStartPhase = 1;
@@ -183,6 +187,7 @@ class Runtime {
     friend class SceneManager;
     void Track(Component* component);
     void Untrack(Component* component);
+    void MarkStructureChanged() { ++structureVersion_; }
     /// The component's object has started or stopped running (live and active in the
     /// hierarchy): it joins or leaves the phase lists.
     void Enter(Component* component);
@@ -212,12 +217,18 @@ class Runtime {
     struct TypeList {
         bool (*matches)(Component*) = nullptr;
         std::vector<Component*> members;
+        /// The test's answer for each class of component met so far: every component of a
+        /// class gets the same one, and a dynamic_cast that misses costs string comparisons.
+        std::unordered_map<const std::type_info*, bool> byClass;
+        /// `c` is a member: the test, run once per class of component.
+        bool Matches(Component* c);
     };
     /// The lists asked for so far, each made by one sweep of every component and kept up to
     /// date as components are tracked and untracked, so a search by type costs its members.
     mutable std::unordered_map<std::type_index, TypeList> byType_;
     size_t freeSlots_ = 0;
-    uint64_t nextOrder_ = 1;           ///< the creation order of the next component tracked
+    uint64_t nextOrder_ = 1;  ///< the creation order of the next component tracked
+    uint64_t structureVersion_ = 0;
     PhaseList starts_{kStartPhase};    ///< running, not started yet
     PhaseList fixed_{kFixedPhase};     ///< running, with a FixedUpdate
     PhaseList updates_{kUpdatePhase};  ///< running, with an Update

@@ -1,12 +1,13 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace wr {
 
@@ -33,6 +34,10 @@ std::string Joined(const std::vector<std::string>& schemes) {
     return out;
 }
 
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
+
 const char* MethodName(HttpRequest::Method method) {
     return method == HttpRequest::Method::Post ? "POST" : "GET";
 }
@@ -49,8 +54,8 @@ struct HttpClient::Transfer {
     char errors[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) Curl().easy_cleanup(easy);
+        if (headers) Curl().slist_free_all(headers);
     }
 
     static size_t Receive(char* data, size_t size, size_t count, void* user) {
@@ -66,38 +71,40 @@ struct HttpClient::Transfer {
 
     /// The easy handle for this request, or false with the reason in the response.
     bool Prepare(const Options& options) {
-        easy = curl_easy_init();
+        easy = Curl().easy_init();
         if (!easy) {
             response.error = "cannot make a transfer";
             return false;
         }
         const std::string schemes = Joined(request.schemes);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, schemes.c_str());
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes.c_str());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(request.connectTimeout * 1000));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout * 1000));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every decoding curl knows
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "wobbleroot/" WR_VERSION);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, schemes.c_str());
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes.c_str());
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                           static_cast<long>(request.connectTimeout * 1000));
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                           static_cast<long>(request.totalTimeout * 1000));
+        Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // every decoding curl knows
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty())
+            Curl().easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, "wobbleroot/" WR_VERSION);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, this);
         if (request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                               static_cast<curl_off_t>(request.body.size()));
         }
         for (const std::string& line : request.headers)
-            headers = curl_slist_append(headers, line.c_str());
-        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            headers = Curl().slist_append(headers, line.c_str());
+        if (headers) Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         return true;
     }
 
@@ -105,11 +112,11 @@ struct HttpClient::Transfer {
         if (result != CURLE_OK) {
             response.error = tooLarge ? "larger than " + std::to_string(request.maxBytes) + " bytes"
                              : errors[0] ? std::string(errors)
-                                         : std::string(curl_easy_strerror(result));
+                                         : std::string(Curl().easy_strerror(result));
             response.body.clear();
             return;
         }
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.ok = response.status >= 200 && response.status < 300;
         if (response.ok) return;
         response.error = "HTTP status " + std::to_string(response.status);
@@ -118,21 +125,27 @@ struct HttpClient::Transfer {
 };
 
 HttpClient::HttpClient(Options options) : options_(std::move(options)) {
+    if (!Curl().loaded) {
+        // Every request then fails with this reason.
+        spdlog::error("no HTTP: {}", Curl().error);
+        return;
+    }
     // Thread-safe in the curl of Debian 12, and counted: every client may call it.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = Curl().multi_init();
     worker_ = std::thread([this] { Work(); });
 }
 
 HttpClient::~HttpClient() {
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    Curl().multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    curl_global_cleanup();
+    Curl().multi_cleanup(static_cast<CURLM*>(multi_));
+    Curl().global_cleanup();
 }
 
 void HttpClient::Send(HttpRequest request, Callback done) {
@@ -143,13 +156,14 @@ void HttpClient::Send(HttpRequest request, Callback done) {
     const std::string scheme = SchemeOf(transfer->request.url);
     ++outstanding_;
     std::lock_guard lock(mutex_);
-    if (std::find(allowed.begin(), allowed.end(), scheme) == allowed.end()) {
-        transfer->response.error = "the scheme '" + scheme + "' is not allowed here";
+    if (!multi_ || std::find(allowed.begin(), allowed.end(), scheme) == allowed.end()) {
+        transfer->response.error =
+            multi_ ? "the scheme '" + scheme + "' is not allowed here" : "no HTTP: " + Curl().error;
         finished_.push_back(std::move(transfer));
         return;
     }
     queued_.push_back(std::move(transfer));
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    Curl().multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::Work() {
@@ -172,26 +186,26 @@ void HttpClient::Work() {
                 finish(std::move(transfer));
                 continue;
             }
-            curl_multi_add_handle(multi, transfer->easy);
+            Curl().multi_add_handle(multi, transfer->easy);
             CURL* easy = transfer->easy;
             running.emplace(easy, std::move(transfer));
         }
         int active = 0;
-        curl_multi_perform(multi, &active);
+        Curl().multi_perform(multi, &active);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = Curl().multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto found = running.find(message->easy_handle);
             if (found == running.end()) continue;
             std::unique_ptr<Transfer> transfer = std::move(found->second);
             running.erase(found);
-            curl_multi_remove_handle(multi, transfer->easy);
+            Curl().multi_remove_handle(multi, transfer->easy);
             transfer->Finish(message->data.result);
             finish(std::move(transfer));
         }
-        curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        Curl().multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
-    for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, transfer] : running) Curl().multi_remove_handle(multi, easy);
 }
 
 void HttpClient::Deliver(std::deque<std::unique_ptr<Transfer>>& done) {

@@ -58,7 +58,9 @@ class HttpClient : public RuntimeSystem {
     void Deliver(std::deque<std::unique_ptr<Transfer>>& done);
 
     Options options_;
-    void* multi_ = nullptr;  ///< CURLM*, used by the worker only (and its wakeup by anyone)
+    /// CURLM*, used by the worker only (and its wakeup by anyone); nullptr when libcurl could
+    /// not be loaded.
+    void* multi_ = nullptr;
     std::mutex mutex_;
     std::condition_variable answered_;
     std::deque<std::unique_ptr<Transfer>> queued_;    ///< guarded by mutex_

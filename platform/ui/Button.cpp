@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
@@ -9,7 +9,7 @@ namespace wr {
 
 bool Button::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    return CanvasGroup::AllowsInteraction(gameObject());
+    return groups_.AllowsInteraction(gameObject());
 }
 
 float Button::visualScale() const {
@@ -17,7 +17,23 @@ float Button::visualScale() const {
 }
 
 Graphic* Button::Target() const {
-    return targetGraphic ? targetGraphic : gameObject().GetComponent<Graphic>();
+    if (targetGraphic) return targetGraphic;
+    const uint64_t version = runtime().structureVersion();
+    if (version != graphicVersion_) {
+        graphicVersion_ = version;
+        ownGraphic_ = gameObject().GetComponent<Graphic>();
+    }
+    return ownGraphic_;
+}
+
+Image* Button::TargetImage(Graphic* target) const {
+    const uint64_t version = runtime().structureVersion();
+    if (target != imageOf_ || version != imageVersion_) {
+        imageOf_ = target;
+        imageVersion_ = version;
+        image_ = dynamic_cast<Image*>(target);
+    }
+    return image_;
 }
 
 void Button::Click() {
@@ -62,7 +78,7 @@ void Button::ApplyLook() {
             target->tint = !usable ? disabledColor : isPressed() ? pressedColor : normalColor;
             break;
         case ButtonTransition::SpriteSwap:
-            if (auto* image = dynamic_cast<Image*>(target)) {
+            if (Image* image = TargetImage(target)) {
                 image->overrideSprite = !usable ? disabledSprite : isPressed() ? pressedSprite : "";
             }
             break;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "platform/ui/CanvasGroupChain.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace wr {
 
 class Graphic;
+class Image;
 
 /// How a button shows that it is pressed or disabled.
 enum class ButtonTransition {
@@ -54,10 +57,22 @@ class Button : public Component, public PointerHandler {
     void OnPointerClick(const PointerEventData& data) override;
 
   private:
+    /// Sets the target's tint or sprite for the state it is in now, every frame: it is cheap
+    /// while nothing around the button changed, as every lookup it needs is kept.
     void ApplyLook();
     Graphic* Target() const;
+    /// The target as an Image, or nullptr (the SpriteSwap look).
+    Image* TargetImage(Graphic* target) const;
     bool pressed_ = false;
     bool over_ = false;
+    mutable CanvasGroupChain groups_;
+    /// The object's own graphic, as found at structure version `graphicVersion_`.
+    mutable Graphic* ownGraphic_ = nullptr;
+    mutable uint64_t graphicVersion_ = UINT64_MAX;
+    /// `imageOf_` as an Image (or nullptr), as found at structure version `imageVersion_`.
+    mutable const Graphic* imageOf_ = nullptr;
+    mutable Image* image_ = nullptr;
+    mutable uint64_t imageVersion_ = UINT64_MAX;
 };
 
 }  // namespace wr

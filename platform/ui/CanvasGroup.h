@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/anim/ColorTarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -26,6 +29,11 @@ class CanvasGroup : public Component, public ColorTarget {
 
     /// No enabled group on `object` or above it has interactable off.
     static bool AllowsInteraction(const GameObject& object);
+    /// The same for the groups CollectAbove found, with their flags as they are now.
+    static bool AllowsInteraction(std::span<const CanvasGroup* const> groups);
+    /// Appends the groups on `object` and above it, nearest object first and each object's in
+    /// component order, whatever their flags.
+    static void CollectAbove(const GameObject& object, std::vector<const CanvasGroup*>& out);
 };
 
 }  // namespace wr

@@ -280,6 +280,61 @@ TEST(UiButtonTest, ThePressedAndDisabledLooks) {
     EXPECT_NEAR(r.right - r.left, 100 * button->pressedScale, 1e-3);
 }
 
+TEST(UiButtonTest, TheLookFollowsTheGroupsAndGraphicsAroundItAsTheyChange) {
+    // The button keeps what it looked up between frames: each change here must reach it.
+    UiScene ui;
+    GameObject* panel = ui.Element("Panel", nullptr, {}, {400, 300});
+    auto* panelGroup = panel->AddComponent<CanvasGroup>();
+    panelGroup->interactable = false;
+    GameObject* object = ui.Element("A", nullptr, {}, {100, 50});
+    auto* button = object->AddComponent<Button>();
+    ui.Frame();
+    auto* image = object->AddComponent<Image>();  // a graphic that came after the button
+    ui.Frame();
+    EXPECT_EQ(image->tint, button->normalColor);
+
+    const struct {
+        const char* what;
+        void (*change)(UiScene&, GameObject& button, CanvasGroup& panelGroup);
+        bool usable;
+    } steps[] = {
+        {"a locking group added above",
+         [](UiScene& ui, GameObject&, CanvasGroup&) {
+             ui.canvas->AddComponent<CanvasGroup>()->interactable = false;
+         },
+         false},
+        {"that group unlocked",
+         [](UiScene& ui, GameObject&, CanvasGroup&) {
+             ui.canvas->GetComponent<CanvasGroup>()->interactable = true;
+         },
+         true},
+        {"moved under a locked panel",
+         [](UiScene&, GameObject& b, CanvasGroup& g) { b.SetParent(&g.gameObject()); }, false},
+        {"the panel's group switched off",
+         [](UiScene&, GameObject&, CanvasGroup& g) { g.enabled = false; }, true},
+        {"switched on again", [](UiScene&, GameObject&, CanvasGroup& g) { g.enabled = true; },
+         false},
+        {"a group of its own that ignores those above",
+         [](UiScene&, GameObject& b, CanvasGroup&) {
+             b.AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+         },
+         true},
+        {"moved back out, its own group locked",
+         [](UiScene& ui, GameObject& b, CanvasGroup&) {
+             b.SetParent(ui.canvas);
+             b.GetComponent<CanvasGroup>()->interactable = false;
+         },
+         false},
+    };
+    for (const auto& step : steps) {
+        step.change(ui, *object, *panelGroup);
+        ui.Frame();
+        EXPECT_EQ(button->IsInteractable(), step.usable) << step.what;
+        EXPECT_EQ(image->tint, step.usable ? button->normalColor : button->disabledColor)
+            << step.what;
+    }
+}
+
 TEST(UiButtonTest, TheTopMostElementTakesThePress) {
     UiScene ui;
     ui.AddButton("Under", {0, 0});
