@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <iterator>
 
 #include <spdlog/fmt/fmt.h>
@@ -42,8 +41,21 @@ std::string ShortName(const std::string& level) {
     return name;
 }
 
+/// Where level `i` of `n` stands across the plot, pixels.
+double PlotX(size_t i, size_t n) {
+    const double plotW = kWidth - kLeft - kRight;
+    return kLeft +
+           (n > 1 ? plotW * static_cast<double>(i) / static_cast<double>(n - 1) : plotW / 2);
+}
+
+/// Where the figure `v` (0 to 1) stands up the plot, pixels.
+double PlotY(double v) {
+    const double plotH = kHeight - kTop - kBottom;
+    return kTop + plotH * (1 - std::clamp(v, 0.0, 1.0));
+}
+
 /// The horizontal grid with its difficulty labels, 0 to 1 in quarters.
-std::string Grid(const std::function<double(double)>& y) {
+std::string Grid() {
     std::string svg;
     for (int tick = 0; tick <= 4; ++tick) {
         const double v = tick / 4.0;
@@ -51,7 +63,7 @@ std::string Grid(const std::function<double(double)>& y) {
             "<line x1='{0}' y1='{1}' x2='{2}' y2='{1}' stroke='#ddd'/>"
             "<text x='{3}' y='{4}' font-family='DejaVu Sans' font-size='13' fill='#666' "
             "text-anchor='end'>{5:.2f}</text>",
-            kLeft, y(v), kWidth - kRight, kLeft - 8, y(v) + 4, v);
+            kLeft, PlotY(v), kWidth - kRight, kLeft - 8, PlotY(v) + 4, v);
     }
     return svg;
 }
@@ -92,17 +104,16 @@ bool WritePicture(const std::string& svg, const std::filesystem::path& file, std
 
 std::string DifficultyCurve::Svg(const std::string& title,
                                  const std::vector<DesignFigures>& levels) {
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     const size_t n = levels.size();
-    const auto x = [&](size_t i) { return kLeft + (n > 1 ? plotW * i / (n - 1) : plotW / 2); };
-    const auto y = [&](double v) { return kTop + plotH * (1 - std::clamp(v, 0.0, 1.0)); };
+    const auto x = [n](size_t i) { return PlotX(i, n); };
+    const auto y = PlotY;
     long long most = 1;
     for (const DesignFigures& f : levels) most = std::max(most, f.solverSimulations);
     const auto effort = [&](const DesignFigures& f) {
         return most > 1 ? std::log10(1.0 + f.solverSimulations) / std::log10(1.0 + most) : 0.0;
     };
 
-    std::string svg = Header(title) + Grid(y);
+    std::string svg = Header(title) + Grid();
     const auto polyline = [&](auto value, const char* colour, const char* dash) {
         std::string points;
         for (size_t i = 0; i < n; ++i)
@@ -145,13 +156,12 @@ double DifficultyCurve::MeanDifficulty(const std::vector<DesignFigures>& levels)
 
 std::string DifficultyCurve::GameSvg(const std::vector<Tale>& tales) {
     static const char* const kColours[] = {"#27ae60", "#2e86c1", "#8e44ad", "#d68910", "#c0392b"};
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     size_t n = 0;
     for (const Tale& tale : tales) n += tale.second.size();
-    const auto x = [&](size_t i) { return kLeft + (n > 1 ? plotW * i / (n - 1) : plotW / 2); };
-    const auto y = [&](double v) { return kTop + plotH * (1 - std::clamp(v, 0.0, 1.0)); };
+    const auto x = [n](size_t i) { return PlotX(i, n); };
+    const auto y = PlotY;
 
-    std::string svg = Header("The game: difficulty by level, tale by tale") + Grid(y);
+    std::string svg = Header("The game: difficulty by level, tale by tale") + Grid();
     size_t first = 0;
     for (size_t t = 0; t < tales.size(); ++t) {
         const auto& [name, levels] = tales[t];
