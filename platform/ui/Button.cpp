@@ -16,24 +16,15 @@ float Button::visualScale() const {
     return transition == ButtonTransition::Scale && isPressed() ? pressedScale : 1.0f;
 }
 
-Graphic* Button::Target() const {
-    if (targetGraphic) return targetGraphic;
+const Button::Look& Button::Target() const {
     const uint64_t version = runtime().structureVersion();
-    if (version != graphicVersion_) {
-        graphicVersion_ = version;
-        ownGraphic_ = gameObject().GetComponent<Graphic>();
+    if (version != lookVersion_ || targetGraphic != lookFor_) {
+        lookVersion_ = version;
+        lookFor_ = targetGraphic;
+        look_.graphic = targetGraphic ? targetGraphic : gameObject().GetComponent<Graphic>();
+        look_.image = dynamic_cast<Image*>(look_.graphic);
     }
-    return ownGraphic_;
-}
-
-Image* Button::TargetImage(Graphic* target) const {
-    const uint64_t version = runtime().structureVersion();
-    if (target != imageOf_ || version != imageVersion_) {
-        imageOf_ = target;
-        imageVersion_ = version;
-        image_ = dynamic_cast<Image*>(target);
-    }
-    return image_;
+    return look_;
 }
 
 void Button::Click() {
@@ -70,7 +61,8 @@ void Button::OnPointerClick(const PointerEventData&) {
 }
 
 void Button::ApplyLook() {
-    Graphic* target = Target();
+    const Look& look = Target();
+    Graphic* target = look.graphic;
     if (!target) return;
     const bool usable = IsInteractable();
     switch (transition) {
@@ -78,7 +70,7 @@ void Button::ApplyLook() {
             target->tint = !usable ? disabledColor : isPressed() ? pressedColor : normalColor;
             break;
         case ButtonTransition::SpriteSwap:
-            if (Image* image = TargetImage(target)) {
+            if (Image* image = look.image) {
                 image->overrideSprite = !usable ? disabledSprite : isPressed() ? pressedSprite : "";
             }
             break;

@@ -60,19 +60,21 @@ class Button : public Component, public PointerHandler {
     /// Sets the target's tint or sprite for the state it is in now, every frame: it is cheap
     /// while nothing around the button changed, as every lookup it needs is kept.
     void ApplyLook();
-    Graphic* Target() const;
-    /// The target as an Image, or nullptr (the SpriteSwap look).
-    Image* TargetImage(Graphic* target) const;
+    /// What the look is applied to: targetGraphic or else the object's own graphic, and the
+    /// same as an Image (or nullptr) for the SpriteSwap look.
+    struct Look {
+        Graphic* graphic = nullptr;
+        Image* image = nullptr;
+    };
+    /// The look's target, looked up again only when targetGraphic or the runtime's structure
+    /// (Runtime::structureVersion) changed.
+    const Look& Target() const;
     bool pressed_ = false;
     bool over_ = false;
     mutable CanvasGroupChain groups_;
-    /// The object's own graphic, as found at structure version `graphicVersion_`.
-    mutable Graphic* ownGraphic_ = nullptr;
-    mutable uint64_t graphicVersion_ = UINT64_MAX;
-    /// `imageOf_` as an Image (or nullptr), as found at structure version `imageVersion_`.
-    mutable const Graphic* imageOf_ = nullptr;
-    mutable Image* image_ = nullptr;
-    mutable uint64_t imageVersion_ = UINT64_MAX;
+    mutable Look look_;
+    mutable const Graphic* lookFor_ = nullptr;   ///< targetGraphic when look_ was found
+    mutable uint64_t lookVersion_ = UINT64_MAX;  ///< the structure version look_ was found at
 };
 
 }  // namespace wr
